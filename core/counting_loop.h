@@ -1,0 +1,92 @@
+// The way the listing loops count.
+//
+// Start, end and step are fixed when the loop begins. The counter starts at
+// `start` in its own precision (double, single, or signed 16-bit) and the step
+// is added after each pass, rounded to that precision: the counter is never
+// recomputed as start plus a multiple of the step, so rounding accumulates
+// exactly as in the listings users compare against (1 to 2 by 0.1 in double
+// makes 10 passes, the last at 1.9000000000000008). The loop goes on while the
+// counter is <= end for a step >= 0 and >= end for a negative step.
+//
+// A loop whose step is 0, or too small to move the counter, never ends; one of
+// more passes than a results box can hold practically never ends either.
+// CheckCountingLoop tells such loops apart before anything is written, so
+// that a listing can refuse them with kLoopRefusedMessage.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
+#include "core/numbers.h"
+
+namespace tarnix {
+
+// The most records one listing may write into a results box.
+inline constexpr double kMaxListingRecords = 10'000'000;
+
+// Shown when a listing refuses its spacing.
+inline constexpr const char* kLoopRefusedMessage =
+    "几米算一个的数值无效：为0、太小或记录太多，计算无法结束，请改大间距";
+
+enum class LoopCheck { Runs, NeverEnds, TooManyPasses };
+
+// Judges a double or single-precision loop before it runs.
+template <class T>
+LoopCheck CheckCountingLoop(T start, T end, T step, double max_passes = kMaxListingRecords) {
+  static_assert(std::is_floating_point_v<T>);
+  if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step)) {
+    return LoopCheck::NeverEnds;
+  }
+  const bool up = step >= 0;
+  if (up ? start > end : start < end) return LoopCheck::Runs;  // no pass at all
+  if (step == 0) return LoopCheck::NeverEnds;
+  // The counter moves slowest where its magnitude is largest, at one of the
+  // two ends of its range: if the step vanishes there, the loop stalls.
+  const T far = std::fabs(start) > std::fabs(end) ? start : end;
+  if (static_cast<T>(far + step) == far || static_cast<T>(start + step) == start) {
+    return LoopCheck::NeverEnds;
+  }
+  const double passes = (static_cast<double>(end) - static_cast<double>(start)) /
+                        static_cast<double>(step);
+  return passes + 1 > max_passes ? LoopCheck::TooManyPasses : LoopCheck::Runs;
+}
+
+// 16-bit counter: only a step of 0 can keep it from ending (overflow ends
+// every other endless run).
+inline LoopCheck CheckCountingLoop16(std::int16_t start, std::int16_t end, std::int16_t step) {
+  const bool up = step >= 0;
+  if (up ? start > end : start < end) return LoopCheck::Runs;
+  return step == 0 ? LoopCheck::NeverEnds : LoopCheck::Runs;
+}
+
+// Runs body(counter) for each pass of a double-precision counter.
+template <class Body>
+void CountingLoopDouble(double start, double end, double step, Body&& body) {
+  const bool up = step >= 0;
+  for (double i = start; up ? i <= end : i >= end; i = i + step) body(i);
+}
+
+// Runs body(counter) for each pass of a single-precision counter; the sum is
+// rounded to single precision after every step.
+template <class Body>
+void CountingLoopSingle(float start, float end, float step, Body&& body) {
+  const bool up = step >= 0;
+  for (float i = start; up ? i <= end : i >= end; i = static_cast<float>(i + step)) body(i);
+}
+
+// Runs body(counter) for each pass of a signed 16-bit counter; a counter that
+// would leave -32768..32767 when the step is added throws OverflowError
+// (after the pass that preceded it has run).
+template <class Body>
+void CountingLoop16(std::int16_t start, std::int16_t end, std::int16_t step, Body&& body) {
+  const bool up = step >= 0;
+  std::int32_t i = start;
+  while (up ? i <= end : i >= end) {
+    body(static_cast<std::int16_t>(i));
+    i += step;
+    if (i < -32768 || i > 32767) throw OverflowError();
+  }
+}
+
+}  // namespace tarnix

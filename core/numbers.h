@@ -1,0 +1,109 @@
+// Number reading, writing and rounding for every computation of the program.
+//
+// Contract:
+// - "." is the decimal point in every text read or written, whatever the
+//   locale; no text written contains a blank or a grouping separator.
+// - Doubles are IEEE 754 binary64; "single" values are binary32 and are
+//   written with 7 significant digits instead of 15.
+// - The texts written here are what surveyors copy out of the result boxes:
+//   every digit, sign and exponent form is exact and must not change.
+// - Three errors can arise; each is a type that a click handler catches at
+//   the step where it arises (see click_guard.h):
+//     ConversionError  - a strict read of a text that is not one number;
+//     OverflowError    - a whole-number conversion or a 16-bit counter out of range;
+//     ArithmeticError  - a division by zero or a result that is not finite.
+//   No function here ever returns inf or nan as a result to be written.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tarnix {
+
+// Base of the three number errors; what() is the message shown to the user.
+class NumberError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class ConversionError : public NumberError {
+ public:
+  explicit ConversionError(std::string_view text);
+};
+
+class OverflowError : public NumberError {
+ public:
+  OverflowError();
+};
+
+class ArithmeticError : public NumberError {
+ public:
+  ArithmeticError();
+};
+
+// Reads the leading number of a text, never fails. Blanks, tabs and line
+// feeds anywhere are dropped first; "&H"/"&O" start hexadecimal/octal digits;
+// otherwise an optional sign, digits with at most one ".", and an exponent
+// ("E"/"e", optional sign, digits) after at least one digit. Reading stops at
+// the first character that cannot continue the number; no digit gives 0.
+// Hexadecimal and octal read at most 16 digits as an unsigned value (no sign
+// wrap); a decimal number beyond the double range gives +-inf's nearest
+// finite stand-in, the largest double of that sign.
+double LenientParse(std::string_view text);
+
+// The whole text, apart from white space (blank, tab, CR, LF) around it, must
+// be one decimal number: optional sign, digits with at most one "." and at
+// least one digit, optional exponent. Anything else, and a number beyond the
+// double range, throws ConversionError.
+double StrictParse(std::string_view text);
+
+// 15 significant digits, fixed form for decimal exponents -4..14, exponent
+// form ("1.5E-07", "1E+15") otherwise; "0" for either zero. A non-finite value
+// throws ArithmeticError.
+std::string PlainNumberText(double value);
+// The same rule for a single-precision value: 7 digits, fixed form for
+// exponents -4..6.
+std::string PlainNumberText(float value);
+
+// Decimal digits of a whole number, "-" before negatives.
+std::string WholeNumberText(std::int32_t value);
+
+// Rounds to n decimals by the stored value, ties to the even neighbour:
+// (2.5, 0) -> 2, (-2.5, 0) -> -2, (0.125, 2) -> 0.12. A non-finite result
+// throws ArithmeticError.
+double RoundHalfEven(double x, int decimals);
+
+// The greatest whole number not above x.
+double Floor(double x);
+
+// RoundHalfEven(x, 0) as a 32-/16-bit whole number; OverflowError outside
+// the range.
+std::int32_t WholeNumber32(double x);
+std::int16_t WholeNumber16(double x);
+// Floor(x) as a 16-bit whole number; OverflowError outside the range.
+std::int16_t FloorWhole16(double x);
+// StrictParse, then WholeNumber16.
+std::int16_t StrictParseWhole16(std::string_view text);
+
+// LenientParse(PlainNumberText(x)): the value reduced to 15 significant
+// digits, as when it is written into a box and read back.
+double TextRoundTrip(double x);
+float TextRoundTrip(float x);
+
+// "X,Y", each rounded half-even to 4 decimals, in PlainNumberText form, no
+// line end.
+std::string CoordinatePairText(double x, double y);
+
+// Exactly two decimals, halves away from zero (seconds of a DMS angle).
+std::string FixedText2(double value);
+
+// A whole number with one leading blank when it is not negative.
+std::string PaddedNumberText(std::int32_t value);
+
+// Throws ArithmeticError unless x is finite; returns x. Used after every
+// division or power whose operands come from the user.
+double Finite(double x);
+
+}  // namespace tarnix

@@ -1,0 +1,87 @@
+// The program's text box. It keeps its whole text exactly as written, CR LF
+// included, for single-line and multi-line boxes alike, and exposes it as the
+// property `text`. Qt's editors turn line ends into their own; this box keeps
+// the exact text itself and shows it through an editor, so that what a
+// listing wrote is what the user copies and what the next handler reads.
+//
+// A line break the user types or pastes becomes CR LF. Appending a listing
+// appends to the kept text at once; the editor catches up when the event
+// loop runs (or when the box is shown), one insertion per listing.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tarnix {
+
+class TextBox : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString text READ text WRITE setText USER true)
+  Q_PROPERTY(bool multiLine READ multiLine WRITE setMultiLine)
+  Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly)
+  Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor)
+  Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor)
+  Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+  ~TextBox() override;
+
+  QString text() const;
+  void setText(const QString& text);
+  // Adds text at the end, as one edit.
+  void appendText(const QString& text);
+
+  bool multiLine() const { return multi_line_; }
+  // A multi-line box has both scroll bars and does not wrap its lines.
+  void setMultiLine(bool multi_line);
+  bool readOnly() const { return read_only_; }
+  void setReadOnly(bool read_only);
+  QColor backColor() const { return back_color_; }
+  void setBackColor(const QColor& color);
+  QColor foreColor() const { return fore_color_; }
+  void setForeColor(const QColor& color);
+  Qt::Alignment alignment() const { return alignment_; }
+  void setAlignment(Qt::Alignment alignment);
+
+  // The editor that shows the text (a QLineEdit or a QPlainTextEdit).
+  QWidget* editor() const { return editor_; }
+  // Brings the editor up to date with the kept text now.
+  void syncView() const;
+
+ signals:
+  // The user changed the text by typing or pasting.
+  void textEdited();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void buildEditor();
+  void applyLook();
+  void scheduleSync();
+  void onEditorChanged();
+
+  mutable QString text_;          // the exact text
+  mutable bool user_changed_ = false;  // editor holds newer text than text_
+  mutable qsizetype shown_ = 0;   // length of text_ that the editor shows
+  mutable bool view_stale_ = false;
+  mutable bool view_reset_ = false;  // editor must be rebuilt, not appended to
+  mutable bool updating_view_ = false;
+  bool sync_scheduled_ = false;
+  bool multi_line_ = false;
+  bool read_only_ = false;
+  QColor back_color_;
+  QColor fore_color_;
+  Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+  QWidget* editor_ = nullptr;
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* plain_ = nullptr;
+};
+
+}  // namespace tarnix
