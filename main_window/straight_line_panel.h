@@ -15,12 +15,17 @@ class StraightLinePanel {
  public:
   StraightLinePanel(Ui::Form1& ui, QWidget& window);
 
+  // Full-line listing into Text8; the click after a listing that wrote a
+  // record empties Text8 instead.
   void Command16_Click();
+  // The point at the chainage of Text47, into Text48.
   void Command17_Click();
 
  private:
   Ui::Form1& ui_;
   QWidget& window_;
+  // Set once a listing has appended a record: the next click empties Text8.
+  ClickToggle command16_toggle_;
 };
 
 }  // namespace tarnix
