@@ -102,6 +102,17 @@ class Form1 : public QMainWindow {
   QTimer* timer1_ = nullptr;
   QTimer* timer2_ = nullptr;
 
+  // The banner Label54's Left and Width, in twips of Picture5's client
+  // area, single precision (the window keeps them as it keeps any control's
+  // position); the label is moved to the nearest pixel.
+  float banner_left_ = 1440.0f;
+  float banner_width_ = 20610.0f;
+  void PlaceBanner();
+  // Sets the polygon-area window hidden, creating and loading it when needed.
+  void HideForm11();
+  // The Yes answer at shut-down is closing every window.
+  bool closing_ = false;
+
   ClickToggle command2_toggle_;
   ClickToggle command6_toggle_;
   ClickToggle zxjs_toggle_;

@@ -1,0 +1,41 @@
+#include "main_window/form9.h"
+
+#include "ui_form9.h"
+
+namespace tarnix {
+namespace {
+
+// The About text, lines ended by CR LF as the window keeps them.
+const char* const kAboutText =
+    "版本：Tarnix1.1\r\n"
+    "\r\n"
+    "  本程序在运行时杀毒软件可能会提示报毒，请放行使用，绝对无毒\r\n"
+    "  这是因为本程序是自己编写的小工具，没有数字签名，\r\n"
+    "杀毒软件对这类程序比较敏感，容易误报。\r\n"
+    "本程序只做计算，不联网，不改动系统，请放心使用。\r\n"
+    "\r\n"
+    "不要随便删除里面的文件\r\n"
+    "  \r\n"
+    " 如果一个人只是度过一天算一天，什么希望也没有，他的生命实际上也就停止了\r\n"
+    "\r\n"
+    "望君一生平安！";
+
+}  // namespace
+
+Form9::Form9() = default;
+Form9::~Form9() = default;
+
+void Form9::CreateControls(FormWindow& window) {
+  ui_ = std::make_unique<Ui::Form9>();
+  ui_->setupUi(&window);
+  ui_->Label1->setText(QString::fromUtf8(kAboutText));
+  // Fixed dialog frame: not resizable, no minimise or maximise button, a
+  // close button.
+  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  window.setFixedSize(window.size());
+}
+
+void Form9::ControlsDiscarded() { ui_.reset(); }
+
+}  // namespace tarnix
