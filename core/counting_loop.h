@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include "core/numbers.h"
@@ -41,12 +42,18 @@ LoopCheck CheckCountingLoop(T start, T end, T step, double max_passes = kMaxList
   const bool up = step >= 0;
   if (up ? start > end : start < end) return LoopCheck::Runs;  // no pass at all
   if (step == 0) return LoopCheck::NeverEnds;
-  // The counter moves slowest where its magnitude is largest, at one of the
-  // two ends of its range: if the step vanishes there, the loop stalls.
-  const T far = std::fabs(start) > std::fabs(end) ? start : end;
-  if (static_cast<T>(far + step) == far || static_cast<T>(start + step) == start) {
-    return LoopCheck::NeverEnds;
-  }
+  // Before each pass the counter lies between start and end, so its
+  // magnitude never exceeds the larger of theirs, where representable values
+  // lie furthest apart (one unit in the last place, u). A step of more than
+  // u/2 always moves the counter; one of at most u/2 can be rounded away
+  // (exactly u/2 goes to the even neighbour), so the loop may stall and is
+  // refused. Checking far + step alone would miss a stall on an even
+  // neighbour of an odd-ended range.
+  const T far = std::fmax(std::fabs(start), std::fabs(end));
+  const T unit = far < std::numeric_limits<T>::min()
+                     ? std::numeric_limits<T>::denorm_min()
+                     : std::scalbn(T(1), std::ilogb(far) - (std::numeric_limits<T>::digits - 1));
+  if (std::fabs(step) <= unit / 2) return LoopCheck::NeverEnds;
   const double passes = (static_cast<double>(end) - static_cast<double>(start)) /
                         static_cast<double>(step);
   return passes + 1 > max_passes ? LoopCheck::TooManyPasses : LoopCheck::Runs;

@@ -48,15 +48,18 @@ class ArithmeticError : public NumberError {
 // otherwise an optional sign, digits with at most one ".", and an exponent
 // ("E"/"e", optional sign, digits) after at least one digit. Reading stops at
 // the first character that cannot continue the number; no digit gives 0.
-// Hexadecimal and octal read at most 16 digits as an unsigned value (no sign
-// wrap); a decimal number beyond the double range gives +-inf's nearest
-// finite stand-in, the largest double of that sign.
+// A carriage return, like any character other than those three, ends the
+// number. Hexadecimal and octal pass over leading zeros and then read at most
+// 16 digits as an unsigned value (no sign wrap); a decimal number beyond the
+// double range gives +-inf's nearest finite stand-in, the largest double of
+// that sign; one below the smallest subnormal gives 0. A zero is never
+// negative ("-0" reads as 0).
 double LenientParse(std::string_view text);
 
 // The whole text, apart from white space (blank, tab, CR, LF) around it, must
 // be one decimal number: optional sign, digits with at most one "." and at
 // least one digit, optional exponent. Anything else, and a number beyond the
-// double range, throws ConversionError.
+// double range, throws ConversionError. A zero is never negative.
 double StrictParse(std::string_view text);
 
 // 15 significant digits, fixed form for decimal exponents -4..14, exponent
@@ -66,20 +69,28 @@ std::string PlainNumberText(double value);
 // The same rule for a single-precision value: 7 digits, fixed form for
 // exponents -4..6.
 std::string PlainNumberText(float value);
+// The same texts appended to `out`, for listings built in one string.
+void AppendPlainNumberText(std::string& out, double value);
+void AppendPlainNumberText(std::string& out, float value);
 
 // Decimal digits of a whole number, "-" before negatives.
 std::string WholeNumberText(std::int32_t value);
+void AppendWholeNumberText(std::string& out, std::int32_t value);
 
 // Rounds to n decimals by the stored value, ties to the even neighbour:
-// (2.5, 0) -> 2, (-2.5, 0) -> -2, (0.125, 2) -> 0.12. A non-finite result
-// throws ArithmeticError.
+// (2.5, 0) -> 2, (-2.5, 0) -> -2, (0.125, 2) -> 0.12. The steps are
+// y = x * 10^n rounded to double, w = nearest whole number to y (ties to
+// even), result w / 10^n rounded to double; 10^n is exact for n = 0..22,
+// the decimals allowed (std::invalid_argument otherwise). A zero result is
+// +0. A non-finite x throws ArithmeticError; a finite x so large that x * 10^n
+// leaves the double range is returned unchanged.
 double RoundHalfEven(double x, int decimals);
 
 // The greatest whole number not above x.
 double Floor(double x);
 
 // RoundHalfEven(x, 0) as a 32-/16-bit whole number; OverflowError outside
-// the range.
+// the range (a non-finite x included).
 std::int32_t WholeNumber32(double x);
 std::int16_t WholeNumber16(double x);
 // Floor(x) as a 16-bit whole number; OverflowError outside the range.
@@ -88,7 +99,9 @@ std::int16_t FloorWhole16(double x);
 std::int16_t StrictParseWhole16(std::string_view text);
 
 // LenientParse(PlainNumberText(x)): the value reduced to 15 significant
-// digits, as when it is written into a box and read back.
+// digits, as when it is written into a box and read back; ArithmeticError for
+// a non-finite x. The single-precision form reduces to 7 digits, reads the
+// text as a double and stores that as single precision.
 double TextRoundTrip(double x);
 float TextRoundTrip(float x);
 
@@ -96,7 +109,10 @@ float TextRoundTrip(float x);
 // line end.
 std::string CoordinatePairText(double x, double y);
 
-// Exactly two decimals, halves away from zero (seconds of a DMS angle).
+// Exactly two decimals, halves away from zero, decided by the exact stored
+// value (2.675 is stored below the half and gives 2.67; 0.125 gives 0.13);
+// no sign when the rounded value is 0.00. ArithmeticError for a non-finite
+// value. Used for the seconds of a DMS angle.
 std::string FixedText2(double value);
 
 // A whole number with one leading blank when it is not negative.

@@ -1,0 +1,501 @@
+// Number reading, writing and rounding; the contracts are in numbers.h.
+//
+// Every conversion between text and binary goes through std::from_chars and
+// std::to_chars, which are correctly rounded and ignore the C locale, so "."
+// is the decimal point on every computer. Texts are built in small stack
+// buffers; the only heap allocation is the std::string handed back (none at
+// all for the Append* forms when the target has room), apart from numbers
+// longer than 64 characters with blanks inside and the error messages.
+#include "core/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+namespace tarnix {
+
+namespace {
+
+// 10^0 .. 10^22: every one of them is exact as a double.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMaxDecimals = 22;
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Dropped anywhere by the lenient reading (a CR is not: it ends the number).
+constexpr bool IsLenientBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+// Allowed around the number by the strict reading.
+constexpr bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsWhiteSpace(text[first])) ++first;
+  while (last > first && IsWhiteSpace(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+// For a decimal text that std::from_chars found out of range: whether it is
+// too large (rather than too small) for a double. Such a number lies beyond
+// 1e308 or below 1e-324, so the sign of its decimal exponent decides.
+bool DecimalBeyondRangeIsLarge(const char* first, const char* last) {
+  // Decimal exponent of the leading nonzero digit, from the digits...
+  long long whole_digits = 0;  // after leading zeros
+  long long leading_fraction_zeros = 0;
+  bool nonzero_seen = false;
+  bool point_seen = false;
+  const char* p = first;
+  for (; p != last && (IsDigit(*p) || *p == '.'); ++p) {
+    if (*p == '.') {
+      point_seen = true;
+    } else if (!point_seen) {
+      if (nonzero_seen || *p != '0') {
+        nonzero_seen = true;
+        ++whole_digits;
+      }
+    } else if (!nonzero_seen) {
+      if (*p == '0') {
+        ++leading_fraction_zeros;
+      } else {
+        nonzero_seen = true;
+      }
+    }
+  }
+  const long long leading = whole_digits > 0 ? whole_digits - 1 : -leading_fraction_zeros - 1;
+  // ... and from the exponent (held at a billion: far beyond either limit).
+  long long exponent = 0;
+  if (p != last && (*p == 'e' || *p == 'E')) {
+    ++p;
+    bool negative = false;
+    if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    for (; p != last && IsDigit(*p); ++p) {
+      if (exponent < 1'000'000'000) exponent = exponent * 10 + (*p - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  return leading + exponent >= 0;
+}
+
+// The double nearest to an unsigned decimal number ("digits[.digits][e[-]digits]"
+// as the callers gather it); a number beyond the double range gives the
+// largest finite double, one too small for the smallest subnormal gives 0.
+double DecimalValue(const char* first, const char* last) {
+  double value = 0;
+  const auto result = std::from_chars(first, last, value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    return DecimalBeyondRangeIsLarge(first, last) ? std::numeric_limits<double>::max() : 0;
+  }
+  return value;
+}
+
+// The characters of a number gathered by the lenient reading once the
+// blanks inside it are dropped: on the stack, on the heap only for a text
+// longer than any number a person types.
+class NumberChars {
+ public:
+  void Push(char c) {
+    if (size_ < sizeof(small_) && large_.empty()) {
+      small_[size_++] = c;
+      return;
+    }
+    if (large_.empty()) large_.assign(small_, size_);
+    large_.push_back(c);
+    ++size_;
+  }
+  std::size_t size() const { return size_; }
+  void Truncate(std::size_t size) {
+    size_ = size;
+    if (!large_.empty()) large_.resize(size);
+  }
+  const char* begin() const { return large_.empty() ? small_ : large_.data(); }
+  const char* end() const { return begin() + size_; }
+
+ private:
+  char small_[64];
+  std::size_t size_ = 0;
+  std::string large_;
+};
+
+// The value of the unsigned decimal number at `p` with every blank, tab and
+// line feed in it dropped; 0 when it has no digit.
+double GatheredNumberValue(const char* p, const char* last) {
+  NumberChars chars;
+  bool digit_seen = false;
+  bool point_seen = false;
+  for (; p != last; ++p) {
+    const char c = *p;
+    if (IsDigit(c)) {
+      digit_seen = true;
+      chars.Push(c);
+    } else if (c == '.' && !point_seen) {
+      point_seen = true;
+      chars.Push(c);
+    } else if (!IsLenientBlank(c)) {
+      break;
+    }
+  }
+  if (!digit_seen) return 0;
+
+  // An exponent belongs to the number only when a digit follows the letter
+  // and its optional sign.
+  if (p != last && (*p == 'E' || *p == 'e')) {
+    const std::size_t mantissa_size = chars.size();
+    chars.Push('e');
+    ++p;
+    while (p != last && IsLenientBlank(*p)) ++p;
+    if (p != last && (*p == '+' || *p == '-')) {
+      if (*p == '-') chars.Push('-');
+      ++p;
+    }
+    bool exponent_digit = false;
+    for (; p != last; ++p) {
+      const char c = *p;
+      if (IsDigit(c)) {
+        exponent_digit = true;
+        chars.Push(c);
+      } else if (!IsLenientBlank(c)) {
+        break;
+      }
+    }
+    if (!exponent_digit) chars.Truncate(mantissa_size);
+  }
+  return DecimalValue(chars.begin(), chars.end());
+}
+
+// Hexadecimal (radix 16) or octal (radix 8) digits after the prefix: leading
+// zeros are passed over, then at most 16 digits are read as an unsigned
+// 64-bit value (16 hexadecimal digits fill it exactly; there is no sign).
+double PrefixedWholeValue(const char* p, const char* last, unsigned radix) {
+  std::uint64_t value = 0;
+  int digits = 0;
+  for (; p != last && digits < 16; ++p) {
+    const char c = *p;
+    if (IsLenientBlank(c)) continue;
+    unsigned d;
+    if (IsDigit(c)) {
+      d = static_cast<unsigned>(c - '0');
+    } else if (radix == 16 && c >= 'a' && c <= 'f') {
+      d = static_cast<unsigned>(c - 'a' + 10);
+    } else if (radix == 16 && c >= 'A' && c <= 'F') {
+      d = static_cast<unsigned>(c - 'A' + 10);
+    } else {
+      break;
+    }
+    if (d >= radix) break;
+    value = value * radix + d;
+    if (value != 0) ++digits;
+  }
+  return static_cast<double>(value);
+}
+
+// Writes `value` by the PlainNumberText rule with `kDigits` significant
+// digits into `out` (room for 32 characters); returns the length.
+template <class T, int kDigits>
+std::size_t WritePlainNumber(char* out, T value) {
+  if (!std::isfinite(value)) throw ArithmeticError();
+  if (value == 0) {  // either zero
+    out[0] = '0';
+    return 1;
+  }
+  // "[-]d.ddd...e[+-]dd[d]": the value rounded, by its exact stored value,
+  // to kDigits significant digits.
+  char sci[40];
+  const auto end =
+      std::to_chars(sci, sci + sizeof(sci), value, std::chars_format::scientific, kDigits - 1).ptr;
+  const char* s = sci;
+  char* o = out;
+  if (*s == '-') {
+    *o++ = '-';
+    ++s;
+  }
+  char digits[kDigits];
+  digits[0] = s[0];
+  std::memcpy(digits + 1, s + 2, kDigits - 1);
+  const char* e_letter = s + 1 + kDigits;
+  int exponent = 0;
+  for (const char* q = e_letter + 2; q != end; ++q) exponent = exponent * 10 + (*q - '0');
+  if (e_letter[1] == '-') exponent = -exponent;
+  int count = kDigits;  // significant digits without trailing zeros
+  while (count > 1 && digits[count - 1] == '0') --count;
+
+  if (exponent >= -4 && exponent <= kDigits - 1) {
+    if (exponent >= 0) {
+      const int whole = exponent + 1;
+      for (int i = 0; i < whole; ++i) *o++ = i < count ? digits[i] : '0';
+      if (count > whole) {
+        *o++ = '.';
+        for (int i = whole; i < count; ++i) *o++ = digits[i];
+      }
+    } else {
+      *o++ = '0';
+      *o++ = '.';
+      for (int i = -1; i > exponent; --i) *o++ = '0';
+      for (int i = 0; i < count; ++i) *o++ = digits[i];
+    }
+  } else {
+    *o++ = digits[0];
+    if (count > 1) {
+      *o++ = '.';
+      for (int i = 1; i < count; ++i) *o++ = digits[i];
+    }
+    *o++ = 'E';
+    *o++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude >= 100) *o++ = static_cast<char>('0' + magnitude / 100);
+    *o++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *o++ = static_cast<char>('0' + magnitude % 10);
+  }
+  return static_cast<std::size_t>(o - out);
+}
+
+constexpr std::size_t kPlainNumberRoom = 32;
+
+std::string ConversionMessage(std::string_view text) {
+  // The text is named as typed, without the white space around it, and cut
+  // short (on a UTF-8 character boundary) when it is long.
+  constexpr std::size_t kLongest = 40;
+  std::string_view shown = TrimWhiteSpace(text);
+  if (shown.empty()) return "类型不匹配：空白不是一个数字";
+  bool cut = false;
+  if (shown.size() > kLongest) {
+    std::size_t n = kLongest;
+    while (n > 0 && (static_cast<unsigned char>(shown[n]) & 0xC0) == 0x80) --n;
+    shown = shown.substr(0, n);
+    cut = true;
+  }
+  std::string message = "类型不匹配：“";
+  message.append(shown);
+  if (cut) message.append("…");
+  message.append("”不是一个数字");
+  return message;
+}
+
+}  // namespace
+
+ConversionError::ConversionError(std::string_view text) : NumberError(ConversionMessage(text)) {}
+
+OverflowError::OverflowError() : NumberError("溢出") {}
+
+ArithmeticError::ArithmeticError() : NumberError("算术错误：除数为零或结果超出范围") {}
+
+double LenientParse(std::string_view text) {
+  const char* p = text.data();
+  const char* const last = p + text.size();
+  while (p != last && IsLenientBlank(*p)) ++p;
+  if (p == last) return 0;
+  if (*p == '&') {
+    ++p;
+    while (p != last && IsLenientBlank(*p)) ++p;
+    if (p == last) return 0;
+    if (*p == 'H' || *p == 'h') return PrefixedWholeValue(p + 1, last, 16);
+    if (*p == 'O' || *p == 'o') return PrefixedWholeValue(p + 1, last, 8);
+    return 0;
+  }
+
+  bool negative = false;
+  if (*p == '+' || *p == '-') {
+    negative = *p == '-';
+    ++p;
+  }
+  while (p != last && IsLenientBlank(*p)) ++p;
+  if (p == last || !(IsDigit(*p) || *p == '.')) return 0;  // no digit
+
+  // std::from_chars reads exactly the unsigned decimal form of the number
+  // from a digit or a point on (it takes "inf", "nan" and a sign only at the
+  // start, excluded here). It stops at a blank or at an exponent letter with
+  // no digit right after it or after its sign: there a dropped blank may let
+  // the number go on, and the number is read again by dropping blanks.
+  double magnitude = 0;
+  const auto result = std::from_chars(p, last, magnitude, std::chars_format::general);
+  const char* const end = result.ptr;
+  if (result.ec == std::errc::invalid_argument ||
+      (end != last && (IsLenientBlank(*end) || *end == 'E' || *end == 'e'))) {
+    magnitude = GatheredNumberValue(p, last);
+  } else if (result.ec == std::errc::result_out_of_range) {
+    magnitude = DecimalBeyondRangeIsLarge(p, end) ? std::numeric_limits<double>::max() : 0;
+  }
+  if (magnitude == 0) return 0;  // no minus zero
+  return negative ? -magnitude : magnitude;
+}
+
+double StrictParse(std::string_view text) {
+  const std::string_view number = TrimWhiteSpace(text);
+  const char* p = number.data();
+  const char* const last = p + number.size();
+
+  bool negative = false;
+  if (p != last && (*p == '+' || *p == '-')) {
+    negative = *p == '-';
+    ++p;
+  }
+  // From a digit or a point on, std::from_chars reads exactly an unsigned
+  // decimal number (digits with at most one point and at least one digit,
+  // then an exponent whose letter is followed by digits); the number must
+  // take up the whole rest of the text.
+  if (p == last || !(IsDigit(*p) || *p == '.')) throw ConversionError(text);
+  double magnitude = 0;
+  const auto result = std::from_chars(p, last, magnitude, std::chars_format::general);
+  if (result.ec == std::errc::invalid_argument || result.ptr != last) throw ConversionError(text);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (DecimalBeyondRangeIsLarge(p, last)) throw ConversionError(text);
+    return 0;
+  }
+  if (magnitude == 0) return 0;  // no minus zero
+  return negative ? -magnitude : magnitude;
+}
+
+std::string PlainNumberText(double value) {
+  char buffer[kPlainNumberRoom];
+  return std::string(buffer, WritePlainNumber<double, 15>(buffer, value));
+}
+
+std::string PlainNumberText(float value) {
+  char buffer[kPlainNumberRoom];
+  return std::string(buffer, WritePlainNumber<float, 7>(buffer, value));
+}
+
+void AppendPlainNumberText(std::string& out, double value) {
+  char buffer[kPlainNumberRoom];
+  out.append(buffer, WritePlainNumber<double, 15>(buffer, value));
+}
+
+void AppendPlainNumberText(std::string& out, float value) {
+  char buffer[kPlainNumberRoom];
+  out.append(buffer, WritePlainNumber<float, 7>(buffer, value));
+}
+
+std::string WholeNumberText(std::int32_t value) {
+  char buffer[16];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof(buffer), value).ptr);
+}
+
+void AppendWholeNumberText(std::string& out, std::int32_t value) {
+  char buffer[16];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof(buffer), value).ptr);
+}
+
+double RoundHalfEven(double x, int decimals) {
+  if (decimals < 0 || decimals > kMaxDecimals) {
+    throw std::invalid_argument("RoundHalfEven: decimals outside 0..22");
+  }
+  if (!std::isfinite(x)) throw ArithmeticError();
+  const double scale = kPowersOfTen[decimals];
+  const double scaled = x * scale;
+  // A value so large that scaling leaves the double range has no decimals to
+  // lose at this scale: it is already rounded.
+  if (!std::isfinite(scaled)) return x;
+  // nearbyint rounds to the nearest whole number with ties to the even one
+  // (the program never leaves the default rounding mode).
+  const double rounded = std::nearbyint(scaled) / scale;
+  return rounded == 0 ? 0.0 : rounded;  // no minus zero
+}
+
+double Floor(double x) { return std::floor(x); }
+
+std::int32_t WholeNumber32(double x) {
+  if (!std::isfinite(x)) throw OverflowError();
+  const double whole = RoundHalfEven(x, 0);
+  if (whole < -2147483648.0 || whole > 2147483647.0) throw OverflowError();
+  return static_cast<std::int32_t>(whole);
+}
+
+std::int16_t WholeNumber16(double x) {
+  if (!std::isfinite(x)) throw OverflowError();
+  const double whole = RoundHalfEven(x, 0);
+  if (whole < -32768.0 || whole > 32767.0) throw OverflowError();
+  return static_cast<std::int16_t>(whole);
+}
+
+std::int16_t FloorWhole16(double x) {
+  if (!std::isfinite(x)) throw OverflowError();
+  const double whole = std::floor(x);
+  if (whole < -32768.0 || whole > 32767.0) throw OverflowError();
+  return static_cast<std::int16_t>(whole);
+}
+
+std::int16_t StrictParseWhole16(std::string_view text) { return WholeNumber16(StrictParse(text)); }
+
+double TextRoundTrip(double x) {
+  // The 15-digit scientific text has the same value as PlainNumberText
+  // writes, so it reads back to the same double without the layout step.
+  if (!std::isfinite(x)) throw ArithmeticError();
+  if (x == 0) return 0;
+  char sci[40];
+  const bool negative = x < 0;
+  const auto end =
+      std::to_chars(sci, sci + sizeof(sci), std::fabs(x), std::chars_format::scientific, 14).ptr;
+  const double magnitude = DecimalValue(sci, end);
+  return negative ? -magnitude : magnitude;
+}
+
+float TextRoundTrip(float x) {
+  // Read back as a double, then stored as single precision, as a box text
+  // read into a single-precision value is.
+  if (!std::isfinite(x)) throw ArithmeticError();
+  if (x == 0) return 0;
+  char sci[40];
+  const bool negative = x < 0;
+  const auto end =
+      std::to_chars(sci, sci + sizeof(sci), std::fabs(x), std::chars_format::scientific, 6).ptr;
+  const float magnitude = static_cast<float>(DecimalValue(sci, end));
+  return negative ? -magnitude : magnitude;
+}
+
+std::string CoordinatePairText(double x, double y) {
+  char buffer[2 * kPlainNumberRoom + 1];
+  std::size_t n = WritePlainNumber<double, 15>(buffer, RoundHalfEven(x, 4));
+  buffer[n++] = ',';
+  n += WritePlainNumber<double, 15>(buffer + n, RoundHalfEven(y, 4));
+  return std::string(buffer, n);
+}
+
+std::string FixedText2(double value) {
+  if (!std::isfinite(value)) throw ArithmeticError();
+  const double magnitude = std::fabs(value);
+  // Room for the 309 whole digits of the largest double, the point and the
+  // decimals.
+  char buffer[330];
+  char* end;
+  // The stored value lies exactly halfway between two hundredths only when
+  // it is an odd number of eighths (0.125, 0.375, 0.625, 0.875 and their
+  // whole-number shifts); 8 * magnitude is exact. That tie goes away from
+  // zero; every other value goes to its nearest hundredth, which to_chars
+  // finds from the exact stored value (2.675 is stored below the half).
+  const double eighths = magnitude * 8;
+  const bool tie = eighths < 9007199254740992.0 && eighths == std::floor(eighths) &&
+                   std::fmod(eighths, 2.0) == 1.0;
+  if (tie) {
+    // Exactly three decimals, the last a 5: drop it and add one hundredth.
+    // The hundredths of a tie are 12, 37, 62 or 87, so nothing carries.
+    end = std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::fixed, 3).ptr;
+    --end;
+    ++end[-1];
+  } else {
+    end = std::to_chars(buffer, buffer + sizeof(buffer), magnitude, std::chars_format::fixed, 2).ptr;
+  }
+  // A negative value that rounds to 0.00 is written without its sign.
+  bool zero = true;
+  for (const char* c = buffer; c != end && zero; ++c) zero = *c == '0' || *c == '.';
+  std::string text;
+  text.reserve(static_cast<std::size_t>(end - buffer) + 1);
+  if (value < 0 && !zero) text.push_back('-');
+  text.append(buffer, end);
+  return text;
+}
+
+std::string PaddedNumberText(std::int32_t value) {
+  char buffer[16];
+  buffer[0] = ' ';
+  char* const first = value < 0 ? buffer + 1 : buffer;
+  return std::string(first, std::to_chars(buffer + 1, buffer + sizeof(buffer), value).ptr);
+}
+
+double Finite(double x) {
+  if (!std::isfinite(x)) throw ArithmeticError();
+  return x;
+}
+
+}  // namespace tarnix
