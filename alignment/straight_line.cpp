@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "alignment/loop_refusal.h"
 #include "core/counting_loop.h"
 #include "core/numbers.h"
 

@@ -12,7 +12,7 @@
 // - Coordinates are rounded half-even to 4 decimals and written with
 //   PlainNumberText; chainages of the listing are 32-bit whole numbers.
 // - Errors are the number errors of core/numbers.h plus LoopRefusedError
-//   (alignment/loop_refusal.h) for a spacing that would not let the listing end.
+//   (core/counting_loop.h) for a spacing that would not let the listing end.
 #pragma once
 
 #include <cstddef>

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "alignment/loop_refusal.h"
 #include "core/counting_loop.h"
 #include "core/numbers.h"
 

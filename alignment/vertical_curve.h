@@ -19,7 +19,7 @@
 // - An elevation is computed only for six pairs of sense and grade signs
 //   (VerticalCombination); a grade of exactly 0 matches none.
 // - A computation that fails throws a number error (core/numbers.h) or
-//   LoopRefusedError (alignment/loop_refusal.h) at the failing step; the texts
+//   LoopRefusedError (core/counting_loop.h) at the failing step; the texts
 //   produced before that step stay in the output structure, so that the window
 //   writes them as a step-by-step computation would have.
 #pragma once

@@ -59,6 +59,19 @@ LoopCheck CheckCountingLoop(T start, T end, T step, double max_passes = kMaxList
   return passes + 1 > max_passes ? LoopCheck::TooManyPasses : LoopCheck::Runs;
 }
 
+// A listing's refusal of a loop that could not end: a number error whose text
+// is kLoopRefusedMessage, so that the click handler shows it like any other
+// bad input and the click ends there, before any record is written.
+class LoopRefusedError : public NumberError {
+ public:
+  LoopRefusedError() : NumberError(kLoopRefusedMessage) {}
+};
+
+// Throws LoopRefusedError unless the loop judged by CheckCountingLoop runs.
+inline void RefuseEndlessLoop(LoopCheck check) {
+  if (check != LoopCheck::Runs) throw LoopRefusedError();
+}
+
 // 16-bit counter: only a step of 0 can keep it from ending (overflow ends
 // every other endless run).
 inline LoopCheck CheckCountingLoop16(std::int16_t start, std::int16_t end, std::int16_t step) {

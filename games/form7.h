@@ -3,30 +3,11 @@
 // opening and discarded when it closes.
 #pragma once
 
-#include <memory>
-
 #include "core/ui/secondary_window.h"
-
-namespace Ui {
-class Form7;
-}
+#include "ui_form7.h"
 
 namespace tarnix {
 
-class Form7 : public SecondaryWindow {
- public:
-  Form7();
-  ~Form7() override;
-
-  // The controls while the window is loaded, else null.
-  Ui::Form7* ui() const { return ui_.get(); }
-
- protected:
-  void CreateControls(FormWindow& window) override;
-  void ControlsDiscarded() override;
-
- private:
-  std::unique_ptr<Ui::Form7> ui_;
-};
+class Form7 final : public DesignedWindow<Ui::Form7> {};
 
 }  // namespace tarnix

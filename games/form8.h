@@ -3,30 +3,11 @@
 // opening and discarded when it closes.
 #pragma once
 
-#include <memory>
-
 #include "core/ui/secondary_window.h"
-
-namespace Ui {
-class Form8;
-}
+#include "ui_form8.h"
 
 namespace tarnix {
 
-class Form8 : public SecondaryWindow {
- public:
-  Form8();
-  ~Form8() override;
-
-  // The controls while the window is loaded, else null.
-  Ui::Form8* ui() const { return ui_.get(); }
-
- protected:
-  void CreateControls(FormWindow& window) override;
-  void ControlsDiscarded() override;
-
- private:
-  std::unique_ptr<Ui::Form8> ui_;
-};
+class Form8 final : public DesignedWindow<Ui::Form8> {};
 
 }  // namespace tarnix

@@ -1,7 +1,5 @@
 #include "main_window/form9.h"
 
-#include "ui_form9.h"
-
 namespace tarnix {
 namespace {
 
@@ -22,20 +20,13 @@ const char* const kAboutText =
 
 }  // namespace
 
-Form9::Form9() = default;
-Form9::~Form9() = default;
-
-void Form9::CreateControls(FormWindow& window) {
-  ui_ = std::make_unique<Ui::Form9>();
-  ui_->setupUi(&window);
-  ui_->Label1->setText(QString::fromUtf8(kAboutText));
+void Form9::ControlsCreated(FormWindow& window) {
+  ui()->Label1->setText(QString::fromUtf8(kAboutText));
   // Fixed dialog frame: not resizable, no minimise or maximise button, a
   // close button.
   window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   window.setFixedSize(window.size());
 }
-
-void Form9::ControlsDiscarded() { ui_.reset(); }
 
 }  // namespace tarnix

@@ -10,8 +10,6 @@
 namespace tarnix {
 namespace {
 
-std::string BoxText(const TextBox* box) { return box->text().toStdString(); }
-
 StraightLineInput ReadInput(const Ui::Form1& ui) {
   StraightLineInput input;
   input.start_chainage = BoxText(ui.Text9);
@@ -39,7 +37,7 @@ void StraightLinePanel::Command16_Click() {
     // The records made before a failing one are appended all the same.
     auto append = [&] {
       if (records.empty()) return;
-      ui_.Text8->appendText(QString::fromUtf8(records.data(), static_cast<qsizetype>(records.size())));
+      AppendBoxText(ui_.Text8, records);
       command16_toggle_.Set();
     };
     try {
@@ -59,7 +57,7 @@ void StraightLinePanel::Command17_Click() {
       MessageBox(QString::fromUtf8(kStraightChainageOutOfRangeMessage));
       return;
     }
-    ui_.Text48->setText(QString::fromStdString(StraightPointAtChainage(input)));
+    SetBoxText(ui_.Text48, StraightPointAtChainage(input));
   });
 }
 

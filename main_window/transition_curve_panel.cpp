@@ -1,6 +1,6 @@
 #include "main_window/transition_curve_panel.h"
 
-#include "alignment/loop_refusal.h"
+#include "core/counting_loop.h"
 #include "alignment/transition_elements.h"
 #include "alignment/transition_listing.h"
 #include "alignment/transition_point.h"
@@ -9,13 +9,6 @@
 #include "ui_form1.h"
 
 namespace tarnix {
-namespace {
-
-std::string BoxText(const TextBox* box) { return box->text().toStdString(); }
-
-void SetBox(TextBox* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
-
-}  // namespace
 
 TransitionCurvePanel::TransitionCurvePanel(Ui::Form1& ui, QWidget& window) : ui_(ui), window_(window) {}
 
@@ -38,12 +31,12 @@ TransitionCurveInput TransitionCurvePanel::ReadInput() const {
 }
 
 void TransitionCurvePanel::WriteElements(const TransitionCurveElementTexts& el) {
-  SetBox(ui_.Text1, el.tangent_length);
-  SetBox(ui_.Text2, el.curve_length);
-  SetBox(ui_.Text7, el.external_distance);
-  SetBox(ui_.Text4, el.hy_chainage);
-  SetBox(ui_.Text5, el.yh_chainage);
-  SetBox(ui_.Text6, el.hz_chainage);
+  SetBoxText(ui_.Text1, el.tangent_length);
+  SetBoxText(ui_.Text2, el.curve_length);
+  SetBoxText(ui_.Text7, el.external_distance);
+  SetBoxText(ui_.Text4, el.hy_chainage);
+  SetBoxText(ui_.Text5, el.yh_chainage);
+  SetBoxText(ui_.Text6, el.hz_chainage);
 }
 
 void TransitionCurvePanel::Command8_Click() {
@@ -85,12 +78,11 @@ void TransitionCurvePanel::ListFullLine(Turn turn, ClickToggle& toggle) {
     // What the run made before a failing step is written all the same.
     auto write = [&] {
       if (!listing.records.empty()) {
-        ui_.Text8->appendText(QString::fromLatin1(listing.records.data(),
-                                                  static_cast<qsizetype>(listing.records.size())));
+        AppendBoxText(ui_.Text8, listing.records);
       }
-      if (listing.circle_centre) SetBox(ui_.Text28, *listing.circle_centre);
-      if (listing.hz_x) SetBox(ui_.Text20, *listing.hz_x);
-      if (listing.hz_y) SetBox(ui_.Text23, *listing.hz_y);
+      if (listing.circle_centre) SetBoxText(ui_.Text28, *listing.circle_centre);
+      if (listing.hz_x) SetBoxText(ui_.Text20, *listing.hz_x);
+      if (listing.hz_y) SetBoxText(ui_.Text23, *listing.hz_y);
     };
     try {
       ListTransitionCurve(turn, in, el, listing);
@@ -149,12 +141,12 @@ void TransitionCurvePanel::PointOnFirstSection(Turn turn, ClickToggle& toggle) {
     WriteElements(el);
     switch (PlaceOnFirstSection(in, el)) {
       case FirstSectionPlace::FirstTransition:
-        SetBox(ui_.Text24, FirstTransitionPointText(turn, in));
+        SetBoxText(ui_.Text24, FirstTransitionPointText(turn, in));
         break;
       case FirstSectionPlace::CircularCurve: {
         const CircleCentreResult centre = CircleCentreForPoint(turn, in, el);
-        SetBox(ui_.Text28, centre.text);
-        SetBox(ui_.Text24, CircularCurvePointText(turn, in, el, centre.centre));
+        SetBoxText(ui_.Text28, centre.text);
+        SetBoxText(ui_.Text24, CircularCurvePointText(turn, in, el, centre.centre));
         break;
       }
       case FirstSectionPlace::SecondTransition:
@@ -187,9 +179,9 @@ void TransitionCurvePanel::PointOnSecondTransition(Turn turn, const TransitionCu
                                                    const std::string& tangent_length_text,
                                                    const std::string& hz_chainage_text) {
   const HzPointTexts hz = HzPointForPoint(turn, in, tangent_length_text);
-  SetBox(ui_.Text20, hz.x);
-  SetBox(ui_.Text23, hz.y);
-  SetBox(ui_.Text24, SecondTransitionPointText(turn, in, hz_chainage_text, hz));
+  SetBoxText(ui_.Text20, hz.x);
+  SetBoxText(ui_.Text23, hz.y);
+  SetBoxText(ui_.Text24, SecondTransitionPointText(turn, in, hz_chainage_text, hz));
 }
 
 }  // namespace tarnix

@@ -11,14 +11,8 @@
 namespace tarnix {
 namespace {
 
-std::string BoxText(const TextBox* box) { return box->text().toStdString(); }
-
-QString Text(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void Write(TextBox* box, const std::optional<std::string>& text) {
-  if (text) box->setText(Text(*text));
+  if (text) SetBoxText(box, *text);
 }
 
 VerticalCurveInput ReadInput(const Ui::Form1& ui) {
@@ -50,7 +44,7 @@ void WriteListing(const Ui::Form1& ui, const VerticalCurveListingTexts& listing)
   Write(ui.Text42, listing.pvi_grade_elevation);
   Write(ui.Text43, listing.pvi_curve_elevation);
   Write(ui.Text36, listing.end_elevation);
-  if (!listing.records.empty()) ui.Text8->appendText(Text(listing.records));
+  if (!listing.records.empty()) AppendBoxText(ui.Text8, listing.records);
 }
 
 }  // namespace

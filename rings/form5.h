@@ -3,30 +3,11 @@
 // opening and discarded when it closes.
 #pragma once
 
-#include <memory>
-
 #include "core/ui/secondary_window.h"
-
-namespace Ui {
-class Form5;
-}
+#include "ui_form5.h"
 
 namespace tarnix {
 
-class Form5 : public SecondaryWindow {
- public:
-  Form5();
-  ~Form5() override;
-
-  // The controls while the window is loaded, else null.
-  Ui::Form5* ui() const { return ui_.get(); }
-
- protected:
-  void CreateControls(FormWindow& window) override;
-  void ControlsDiscarded() override;
-
- private:
-  std::unique_ptr<Ui::Form5> ui_;
-};
+class Form5 final : public DesignedWindow<Ui::Form5> {};
 
 }  // namespace tarnix

@@ -3,30 +3,11 @@
 // opening and discarded when it closes.
 #pragma once
 
-#include <memory>
-
 #include "core/ui/secondary_window.h"
-
-namespace Ui {
-class Form10;
-}
+#include "ui_form10.h"
 
 namespace tarnix {
 
-class Form10 : public SecondaryWindow {
- public:
-  Form10();
-  ~Form10() override;
-
-  // The controls while the window is loaded, else null.
-  Ui::Form10* ui() const { return ui_.get(); }
-
- protected:
-  void CreateControls(FormWindow& window) override;
-  void ControlsDiscarded() override;
-
- private:
-  std::unique_ptr<Ui::Form10> ui_;
-};
+class Form10 final : public DesignedWindow<Ui::Form10> {};
 
 }  // namespace tarnix

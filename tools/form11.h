@@ -3,30 +3,11 @@
 // opening and discarded when it closes.
 #pragma once
 
-#include <memory>
-
 #include "core/ui/secondary_window.h"
-
-namespace Ui {
-class Form11;
-}
+#include "ui_form11.h"
 
 namespace tarnix {
 
-class Form11 : public SecondaryWindow {
- public:
-  Form11();
-  ~Form11() override;
-
-  // The controls while the window is loaded, else null.
-  Ui::Form11* ui() const { return ui_.get(); }
-
- protected:
-  void CreateControls(FormWindow& window) override;
-  void ControlsDiscarded() override;
-
- private:
-  std::unique_ptr<Ui::Form11> ui_;
-};
+class Form11 final : public DesignedWindow<Ui::Form11> {};
 
 }  // namespace tarnix

@@ -3,30 +3,11 @@
 // opening and discarded when it closes.
 #pragma once
 
-#include <memory>
-
 #include "core/ui/secondary_window.h"
-
-namespace Ui {
-class Form3;
-}
+#include "ui_form3.h"
 
 namespace tarnix {
 
-class Form3 : public SecondaryWindow {
- public:
-  Form3();
-  ~Form3() override;
-
-  // The controls while the window is loaded, else null.
-  Ui::Form3* ui() const { return ui_.get(); }
-
- protected:
-  void CreateControls(FormWindow& window) override;
-  void ControlsDiscarded() override;
-
- private:
-  std::unique_ptr<Ui::Form3> ui_;
-};
+class Form3 final : public DesignedWindow<Ui::Form3> {};
 
 }  // namespace tarnix

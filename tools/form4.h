@@ -3,30 +3,11 @@
 // opening and discarded when it closes.
 #pragma once
 
-#include <memory>
-
 #include "core/ui/secondary_window.h"
-
-namespace Ui {
-class Form4;
-}
+#include "ui_form4.h"
 
 namespace tarnix {
 
-class Form4 : public SecondaryWindow {
- public:
-  Form4();
-  ~Form4() override;
-
-  // The controls while the window is loaded, else null.
-  Ui::Form4* ui() const { return ui_.get(); }
-
- protected:
-  void CreateControls(FormWindow& window) override;
-  void ControlsDiscarded() override;
-
- private:
-  std::unique_ptr<Ui::Form4> ui_;
-};
+class Form4 final : public DesignedWindow<Ui::Form4> {};
 
 }  // namespace tarnix

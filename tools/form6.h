@@ -3,30 +3,11 @@
 // opening and discarded when it closes.
 #pragma once
 
-#include <memory>
-
 #include "core/ui/secondary_window.h"
-
-namespace Ui {
-class Form6;
-}
+#include "ui_form6.h"
 
 namespace tarnix {
 
-class Form6 : public SecondaryWindow {
- public:
-  Form6();
-  ~Form6() override;
-
-  // The controls while the window is loaded, else null.
-  Ui::Form6* ui() const { return ui_.get(); }
-
- protected:
-  void CreateControls(FormWindow& window) override;
-  void ControlsDiscarded() override;
-
- private:
-  std::unique_ptr<Ui::Form6> ui_;
-};
+class Form6 final : public DesignedWindow<Ui::Form6> {};
 
 }  // namespace tarnix

@@ -63,6 +63,28 @@ class SecondaryWindow {
   QPointer<FormWindow> window_;
 };
 
+// A secondary window whose controls come from a designer form: `UiForm` is
+// the form's generated class (Ui::Form7 and so on).
+template <class UiForm>
+class DesignedWindow : public SecondaryWindow {
+ public:
+  // The controls while the window is loaded, else null.
+  UiForm* ui() const { return ui_.get(); }
+
+ protected:
+  void CreateControls(FormWindow& window) override {
+    ui_ = std::make_unique<UiForm>();
+    ui_->setupUi(&window);
+    ControlsCreated(window);
+  }
+  // Anything the form file cannot say, done after the controls exist.
+  virtual void ControlsCreated(FormWindow&) {}
+  void ControlsDiscarded() override { ui_.reset(); }
+
+ private:
+  std::unique_ptr<UiForm> ui_;
+};
+
 // Shows the single instance behind `reference`, creating it on first use.
 template <class T>
 T& ShowSecondaryWindow(std::unique_ptr<T>& reference) {

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace tarnix {
@@ -119,16 +120,24 @@ void TextBox::syncView() const {
   if (line_) {
     line_->setText(text_);
     line_->setCursorPosition(0);
-  } else if (view_reset_ || shown_ > text_.size()) {
-    plain_->setPlainText(ViewText(text_));
   } else {
-    // Only appended since the last sync. A CR LF split across the seam was
-    // shown as one break already; skip its LF.
+    // What the program writes is not the user's edit: it goes in without an
+    // undo record, which for a long listing also saves a copy of its text.
+    QTextDocument* document = plain_->document();
+    document->setUndoRedoEnabled(false);
     qsizetype from = shown_;
-    if (from > 0 && from < text_.size() && text_[from - 1] == u'\r' && text_[from] == u'\n') ++from;
-    QTextCursor cursor(plain_->document());
+    if (view_reset_ || shown_ > text_.size()) {
+      document->clear();
+      from = 0;
+    } else if (from > 0 && from < text_.size() && text_[from - 1] == u'\r' && text_[from] == u'\n') {
+      // Only appended since the last sync. A CR LF split across the seam was
+      // shown as one break already; skip its LF.
+      ++from;
+    }
+    QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ViewText(QStringView(text_).mid(from)));
+    document->setUndoRedoEnabled(true);
   }
   shown_ = text_.size();
   view_reset_ = false;
@@ -185,6 +194,16 @@ void TextBox::applyLook() {
   if (back_color_.isValid()) palette.setColor(QPalette::Base, back_color_);
   if (fore_color_.isValid()) palette.setColor(QPalette::Text, fore_color_);
   editor_->setPalette(palette);
+}
+
+std::string BoxText(const TextBox* box) { return box->text().toStdString(); }
+
+void SetBoxText(TextBox* box, std::string_view text) {
+  box->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void AppendBoxText(TextBox* box, std::string_view text) {
+  box->appendText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace tarnix

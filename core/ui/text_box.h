@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -83,5 +85,11 @@ class TextBox : public QWidget {
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* plain_ = nullptr;
 };
+
+// The box's text in UTF-8, the form in which the computations read and write
+// box texts.
+std::string BoxText(const TextBox* box);
+void SetBoxText(TextBox* box, std::string_view text);
+void AppendBoxText(TextBox* box, std::string_view text);
 
 }  // namespace tarnix

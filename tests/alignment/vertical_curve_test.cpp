@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "alignment/loop_refusal.h"
+#include "core/counting_loop.h"
 #include "core/numbers.h"
 
 namespace tarnix {
