@@ -58,12 +58,20 @@ FirstSectionPlace PlaceOnFirstSection(const TransitionCurveInput& in,
   const double d = k - LenientParse(in.zh_chainage);
   const double lo = LenientParse(in.transition_length);
   const double curve = LenientParse(el.curve_length);
+  // Beyond YH of the elements just computed (d above L - lo): the point
+  // belongs to the second transition, never to the first transition
+  // stretched past its length. This is tested first, so that a curve whose
+  // two transitions overlap (2 lo > L) sends a chainage beyond YH where the
+  // dispatch of the new table would send it.
+  if (d > (curve - lo) + kSectionTolerance) {
+    if (k <= LenientParse(el.hz_chainage) + kSectionTolerance) {
+      return FirstSectionPlace::SecondTransition;
+    }
+    return FirstSectionPlace::BeyondHz;
+  }
+  // HY itself (d = lo) stays on the first transition; YH itself goes to the circle.
   if (d <= lo + kSectionTolerance) return FirstSectionPlace::FirstTransition;
-  if (d <= (curve - lo) + kSectionTolerance) return FirstSectionPlace::CircularCurve;
-  // Beyond YH of the elements just computed: the point belongs to the second
-  // transition, never to the first transition stretched past its length.
-  if (k <= LenientParse(el.hz_chainage) + kSectionTolerance) return FirstSectionPlace::SecondTransition;
-  return FirstSectionPlace::BeyondHz;
+  return FirstSectionPlace::CircularCurve;
 }
 
 std::string FirstTransitionPointText(Turn turn, const TransitionCurveInput& in) {

@@ -47,6 +47,10 @@ PointHandler DispatchTransitionPoint(bool option1, bool option2, const std::stri
                                      const std::string& hz_text);
 
 // Where K lies under the elements a ZH..YH point handler has just written.
+// The dispatch judged K by the table as it stood before, so K may lie beyond
+// the new YH: that is tested first (K - ZH above L - lo), and such a K goes
+// to the second transition, never to the first transition, also when the two
+// transitions overlap (2 lo > L).
 enum class FirstSectionPlace {
   FirstTransition,
   CircularCurve,

@@ -113,8 +113,14 @@ void ListVerticalCurve(const VerticalCurveInput& input, VerticalCurveListingText
   const std::int16_t w = StrictParseWhole16(input.spacing);
   const double end_from = Floor(t);
   const double end_step = -StrictParse(input.spacing);
-  RefuseEndlessLoop(CheckCountingLoop16(1, n, w));
-  RefuseEndlessLoop(CheckCountingLoop(end_from, 0.0, end_step));
+  // A spacing that would keep a side's counter from ending (or list more
+  // records than a box can hold) is refused before anything is written: the
+  // click then leaves even the element boxes as they were.
+  if (CheckCountingLoop16(1, n, w) != LoopCheck::Runs ||
+      CheckCountingLoop(end_from, 0.0, end_step) != LoopCheck::Runs) {
+    out.elements = {};
+    throw LoopRefusedError();
+  }
 
   // Elevations of the PVI on the grade and on the curve, and of the curve's
   // end; each later value starts from the text of the one before. The start

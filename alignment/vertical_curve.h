@@ -107,13 +107,18 @@ struct VerticalCurveListingTexts {
 // elevation; no line end follows the last.
 //
 // Failures (each at its step, the texts before it kept in `out`): the
-// element errors; a spacing without a number, one whose whole-number step or
-// a floor(T) outside the 16-bit range (OverflowError), or one that would not
-// let a side's loop end or would make too many records (LoopRefusedError) -
-// all before the PVI texts; a start elevation without a number
-// (ConversionError, before the PVI texts); a start chainage without a number
-// at the first start-side record; the 16-bit counter leaving its range after
-// its last record (OverflowError).
+// element errors; a spacing without a number, or one whose whole-number step
+// or a floor(T) outside the 16-bit range (OverflowError) - both after the
+// elements, before the PVI texts; a start chainage without a number, or in
+// combinations 1, 3 and 6 a start elevation without a number
+// (ConversionError), at the first start-side record, after the PVI texts; the
+// 16-bit counter leaving its range after its last record (OverflowError).
+// The PVI texts read the start elevation leniently, and so do the start-side
+// records in combinations 2, 4 and 5 (an empty box counts as 0 there).
+//
+// A spacing that would not let a side's loop end, or would make too many
+// records, is refused (LoopRefusedError) before anything is written: `out`
+// is left empty, the element texts included.
 void ListVerticalCurve(const VerticalCurveInput& input, VerticalCurveListingTexts& out);
 
 // The grade judgement of the panel's button "判断" and of the label itself.

@@ -204,5 +204,38 @@ TEST(TransitionPoint, ZhToYhNeverStretchesTheFirstTransition) {
   }
 }
 
+TEST(TransitionPoint, ZhToYhBeyondTheNewYhOfACurveWithoutCircle) {
+  // Regression: the table holds YH 7220.8765 and HZ 7254.8765 of the
+  // defaults; R 200 and lo 100 then make 2 lo longer than the curve (YH
+  // 7131.4458 before HY 7158.142). A chainage beyond the new YH belongs to
+  // the second transition, as the dispatch of the new table would send it,
+  // even where it is not beyond the first transition's length.
+  TransitionCurveInput in;
+  in.radius = "200";
+  in.transition_length = "100";
+  in.first_offset = in.circular_offset = in.second_offset = "0";
+  struct Case {
+    Turn turn;
+    const char* k;
+    FirstSectionPlace place;
+    const char* text24;  // the full-line record of that section at K
+  };
+  const std::vector<Case> cases = {
+      {Turn::Right, "7150", FirstSectionPlace::SecondTransition, "-58.2292,-34.9343"},
+      {Turn::Left, "7150", FirstSectionPlace::SecondTransition, "-65.7519,-24.5802"},
+      {Turn::Right, "7131.4458", FirstSectionPlace::FirstTransition, ""},  // at the new YH
+      {Turn::Right, "7100", FirstSectionPlace::FirstTransition, ""},
+  };
+  for (const Case& c : cases) {
+    in.query_chainage = c.k;
+    const PointRun r = FirstSection(c.turn, in);
+    EXPECT_EQ(r.elements.yh_chainage, "7131.4458");
+    EXPECT_EQ(r.place, c.place) << c.k;
+    if (c.place == FirstSectionPlace::SecondTransition) {
+      EXPECT_EQ(r.text24, c.text24) << c.k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarnix

@@ -193,6 +193,14 @@ TEST(ElevationAtChainage, EmptyElevationBoxIsAnError) {
               in.query_chainage = "1750";
             }),
        ""},
+      {"end side of a crest between falling grades",
+       With(CurveSense::Convex,
+            [](auto& in) {
+              in.grade_in = "-0.02";
+              in.grade_out = "-0.01";
+              in.query_chainage = "1750";
+            }),
+       ""},
       {"start side of a crest, empty start elevation",
        With(CurveSense::Convex,
             [](auto& in) {
@@ -290,6 +298,103 @@ TEST(VerticalCurveListing, SpacingsRadiiAndStarts) {
   }
 }
 
+// Every one of the six combinations lists the curve that the single-point
+// elevation gives at the same chainages: a sign of a grade or of the curve
+// term taken the wrong way in one combination shows here.
+TEST(VerticalCurveListing, SixCombinationsAgreeWithTheSinglePoint) {
+  struct Case {
+    int combination;
+    CurveSense sense;
+    const char* i1;
+    const char* i2;
+    const char* first;  // first record
+    const char* last;   // last record
+  };
+  const std::vector<Case> cases = {
+      {1, CurveSense::Concave, "-0.01114", "0.00154", "1639,48.9453", "1701,48.6477"},
+      {2, CurveSense::Convex, "0.02", "-0.015", "1639,48.967", "1813,49.395"},
+      {3, CurveSense::Concave, "-0.02", "-0.01", "1639,48.939", "1788,46.706"},
+      {4, CurveSense::Convex, "0.02", "0.01", "1639,48.967", "1788,51.2"},
+      {5, CurveSense::Concave, "0.01", "0.02", "1639,48.96", "1788,51.197"},
+      {6, CurveSense::Convex, "-0.02", "-0.01", "1639,48.939", "1788,46.706"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.combination);
+    const auto input = With(c.sense, [&](auto& in) {
+      in.grade_in = c.i1;
+      in.grade_out = c.i2;
+    });
+    EXPECT_EQ(VerticalCombination(c.sense, StrictParse(c.i1), StrictParse(c.i2)), c.combination);
+    const auto out = List(input);
+    const auto records = Records(out.records);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front(), c.first);
+    EXPECT_EQ(records.back(), c.last);
+    // The first floor(T) records come from the start side. An end-side
+    // record at or before the PVI chainage (one lies there when the grades
+    // run the same way) is left out: the single point takes the start side
+    // there, and the two sides are different parabolas.
+    const std::size_t start_records = static_cast<std::size_t>(
+        Floor(StrictParse(*out.elements.tangent_length)));
+    const double pvi = StrictParse(*out.elements.pvi_chainage);
+    for (std::size_t index = 0; index < records.size(); ++index) {
+      const std::string& record = records[index];
+      const std::size_t comma = record.find(',');
+      if (index >= start_records && StrictParse(record.substr(0, comma)) <= pvi) continue;
+      auto at = input;
+      at.query_chainage = record.substr(0, comma);
+      const auto h = ElevationAtChainage(at, *out.elements.end_chainage,
+                                         *out.elements.pvi_chainage, *out.end_elevation);
+      ASSERT_TRUE(h.has_value());
+      EXPECT_EQ(record.substr(comma + 1), *h) << record;
+    }
+  }
+}
+
+// The start-side records read the start elevation strictly in combinations
+// 1, 3 and 6 and leniently in 2, 4 and 5, where an empty box lists the curve
+// from an elevation of 0; the PVI texts read it leniently in every one.
+TEST(VerticalCurveListing, EmptyStartElevationByCombination) {
+  struct Case {
+    int combination;
+    CurveSense sense;
+    const char* i1;
+    const char* i2;
+    const char* first;  // nullptr: a conversion error at the first record
+  };
+  const std::vector<Case> cases = {
+      {1, CurveSense::Concave, "-0.01114", "0.00154", nullptr},
+      {2, CurveSense::Convex, "0.02", "-0.015", "1639,0.014"},
+      {3, CurveSense::Concave, "-0.02", "-0.01", nullptr},
+      {4, CurveSense::Convex, "0.02", "0.01", "1639,0.014"},
+      {5, CurveSense::Concave, "0.01", "0.02", "1639,0.007"},
+      {6, CurveSense::Convex, "-0.02", "-0.01", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.combination);
+    const auto input = With(c.sense, [&](auto& in) {
+      in.grade_in = c.i1;
+      in.grade_out = c.i2;
+      in.start_elevation = "";
+    });
+    VerticalCurveListingTexts out;
+    if (c.first == nullptr) {
+      EXPECT_THROW(ListVerticalCurve(input, out), ConversionError);
+      EXPECT_EQ(out.records, "");
+    } else {
+      ListVerticalCurve(input, out);
+      EXPECT_EQ(Records(out.records).front(), c.first);
+    }
+    ASSERT_TRUE(out.pvi_grade_elevation.has_value());
+    auto zero = input;
+    zero.start_elevation = "0";
+    VerticalCurveListingTexts from_zero;
+    ListVerticalCurve(zero, from_zero);
+    EXPECT_EQ(out.pvi_grade_elevation, from_zero.pvi_grade_elevation);
+    EXPECT_EQ(out.end_elevation, from_zero.end_elevation);
+  }
+}
+
 TEST(VerticalCurveListing, PviAndEndElevations) {
   auto radius50 = List(With(CurveSense::Concave, [](auto& in) { in.radius = "50"; }));
   EXPECT_EQ(radius50.end_elevation, "48.9499568");
@@ -338,19 +443,20 @@ TEST(VerticalCurveListing, FailuresKeepWhatWasWrittenBefore) {
        kElements},
       {"tangent beyond the 16-bit end", [](auto& in) { in.radius = "6000000"; }, kOverflow,
        kElements},
-      // Spacings that would never let a side's counter end are refused.
-      {"spacing 0", [](auto& in) { in.spacing = "0"; }, kRefused, kElements},
+      // Spacings that would never let a side's counter end are refused
+      // before anything is written, the element boxes included.
+      {"spacing 0", [](auto& in) { in.spacing = "0"; }, kRefused, kNothing},
       {"spacing 0.4 rounds to a step of 0", [](auto& in) { in.spacing = "0.4"; }, kRefused,
-       kElements},
+       kNothing},
       {"spacing 0.5 rounds to a step of 0", [](auto& in) { in.spacing = "0.5"; }, kRefused,
-       kElements},
-      {"tiny spacing", [](auto& in) { in.spacing = "1E-20"; }, kRefused, kElements},
+       kNothing},
+      {"tiny spacing", [](auto& in) { in.spacing = "1E-20"; }, kRefused, kNothing},
       {"spacing 0 on the end side",
        [](auto& in) {
          in.radius = "50";
          in.spacing = "0";
        },
-       kRefused, kElements},
+       kRefused, kNothing},
       // A sag with grades of opposite sense reads the start elevation
       // strictly for its records, after the PVI boxes.
       {"empty start elevation", [](auto& in) { in.start_elevation = ""; }, kConversion,
@@ -368,6 +474,7 @@ TEST(VerticalCurveListing, FailuresKeepWhatWasWrittenBefore) {
       case kArithmetic: EXPECT_THROW(ListVerticalCurve(input, out), ArithmeticError); break;
       case kRefused: EXPECT_THROW(ListVerticalCurve(input, out), LoopRefusedError); break;
     }
+    EXPECT_EQ(out.elements.curve_length.has_value(), c.reached >= kTwoElements);
     EXPECT_EQ(out.elements.tangent_length.has_value(), c.reached >= kTwoElements);
     EXPECT_EQ(out.elements.external_distance.has_value(), c.reached >= kElements);
     EXPECT_EQ(out.elements.pvi_chainage.has_value(), c.reached >= kElements);

@@ -1,5 +1,6 @@
 // The main window's shell: start state, banner, menus, panel switching,
 // single-instance windows, the calculator item and the shut-down question.
+#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -117,6 +118,75 @@ class MainWindowTest : public QObject {
     QCOMPARE(order, (QStringList{"Frame2", "Text8", "Frame4", "Frame1", "Frame3", "Picture5", "Picture6"}));
   }
 
+  // Frame4 covers the whole area of Frame1 and Frame3 while it shows: the
+  // user sees the vertical-curve panel only, whatever lies behind it.
+  void frame4CoversTheFramesBehindIt() {
+    MainWindowFixture f;
+    Named<QTimer>(f.ui().Picture5, "Timer1")->stop();
+    TriggerMenu(*f.form, "pqx");
+    TriggerMenu(*f.form, "sqxjs");
+    QVERIFY(Showing(f.ui().Frame1));
+    const QRect area = f.ui().Frame4->geometry();
+    const QImage with_frame1 = f.form->centralWidget()->grab(area).toImage();
+    f.ui().Frame1->hide();
+    f.ui().Frame3->hide();
+    const QImage alone = f.form->centralWidget()->grab(area).toImage();
+    QCOMPARE(with_frame1, alone);
+  }
+
+  // Every box shows its laid-out colour (light red inputs and light blue
+  // results in Frame4, light green and yellow in the transition panel, ...),
+  // also once its panel has been shown.
+  void boxesShowTheirColours() {
+    MainWindowFixture f;
+    for (const char* menu : {"pqx", "sqxjs", "zxjs"}) TriggerMenu(*f.form, menu);
+    QCOMPARE(f.ui().Text3->backColor(), QColor(255, 192, 192));
+    QCOMPARE(f.ui().Text39->backColor(), QColor(192, 192, 255));
+    int boxes = 0;
+    for (auto* box : f.form->findChildren<TextBox*>()) {
+      if (!box->backColor().isValid()) continue;
+      ++boxes;
+      QVERIFY2(box->editor()->palette().color(QPalette::Base) == box->backColor(),
+               qPrintable(box->objectName()));
+      // A point right of the text (in a multi-line box, inside its viewport,
+      // clear of the scroll bars).
+      auto* area = qobject_cast<QAbstractScrollArea*>(box->editor());
+      const QImage image = (area ? area->viewport() : static_cast<QWidget*>(box))->grab().toImage();
+      QVERIFY2(image.pixelColor(image.width() - 4, image.height() / 2) == box->backColor(),
+               qPrintable(box->objectName()));
+    }
+    QCOMPARE(boxes, 48);
+  }
+
+  void textColoursOfTheVerticalCurvePanel_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    const QColor red(255, 0, 0), blue(0, 0, 255), dark_blue(0, 0, 192), black(0, 0, 0);
+    QTest::newRow("Frame4 caption") << "Frame4" << red;
+    QTest::newRow("Label48") << "Label48" << red;
+    QTest::newRow("Option3") << "Option3" << red;
+    QTest::newRow("Option4") << "Option4" << red;
+    QTest::newRow("Label46") << "Label46" << red;
+    for (const char* name : {"Label47", "Label39", "Label40", "Label33", "Label42", "Label44"}) {
+      QTest::newRow(name) << name << blue;
+    }
+    for (const char* name : {"Label41", "Label34", "Label43"}) QTest::newRow(name) << name << dark_blue;
+    for (const char* name : {"Label45", "Label8", "Label9", "Label31", "Label32", "Label49",
+                             "Label35", "Label36", "Label37", "Label38"}) {
+      QTest::newRow(name) << name << black;
+    }
+  }
+  void textColoursOfTheVerticalCurvePanel() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "sqxjs");
+    QWidget* control = Named(f.form.get(), name);
+    QVERIFY(control);
+    control->ensurePolished();
+    QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+  }
+
   void captionsKeepTheirBlankRuns_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -142,6 +212,54 @@ class MainWindowTest : public QObject {
     QObject* control = Named<QObject>(f.form.get(), name);
     QVERIFY(control);
     QCOMPARE(control->property("text").toString(), text);
+  }
+
+  // Places and sizes of the layout, in twips (15 to a pixel). Controls of
+  // Picture5 are placed in its client area, inside its border; a zero Left
+  // and Top mean only the size is laid down.
+  void layoutPlacesInTwips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<bool>("sizeOnly");
+    const auto row = [](const char* name, QRect twips, bool size_only = false) {
+      QTest::newRow(name) << QString(name) << twips << size_only;
+    };
+    row("Frame3", {1080, 960, 4815, 7455});
+    row("Frame1", {5880, 960, 4095, 7455});
+    row("Frame2", {4920, 960, 5055, 4815});
+    row("Frame4", {960, 960, 9015, 8535});
+    row("Text8", {9960, 960, 4695, 7575});
+    row("Command2", {0, 3840, 975, 495});
+    row("Command6", {0, 4440, 975, 495});
+    row("Picture5", {960, 0, 15375, 10695});
+    row("Picture6", {13320, 0, 6975, 10695});
+    row("Label54", {1440, 120, 20610, 495});
+    row("Label3", {9360, 720, 4095, 255});
+    row("Label46", {2640, 1920, 3375, 495});
+    row("Label27", {0, 0, 3615, 2775}, true);
+    row("Label45", {0, 0, 2655, 1455}, true);
+    row("Label49", {0, 0, 2175, 1095}, true);
+  }
+  void layoutPlacesInTwips() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(bool, sizeOnly);
+    MainWindowFixture f;
+    Named<QTimer>(f.ui().Picture5, "Timer1")->stop();
+    QWidget* control = Named(f.form.get(), name);
+    QVERIFY(control);
+    QRect place = control->geometry();
+    if (control->parentWidget() == f.ui().Picture5) {
+      place.translate(-f.ui().Picture5->contentsRect().topLeft());
+    }
+    const QRect expected(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    QCOMPARE(place.size(), expected.size());
+    if (!sizeOnly) QCOMPARE(place.topLeft(), expected.topLeft());
+    // An instruction label shows its whole text within its laid-out size.
+    if (auto* label = qobject_cast<QLabel*>(control); label && label->wordWrap()) {
+      QVERIFY2(label->heightForWidth(place.width()) <= place.height(),
+               qPrintable(QString::number(label->heightForWidth(place.width()))));
+    }
   }
 
   void menuBarHasEveryMenuInOrder() {
@@ -380,6 +498,9 @@ class MainWindowTest : public QObject {
     QVERIFY(!(about->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(about->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(Named<QGroupBox>(about, "Frame1")->title(), QString::fromUtf8("说明"));
+    QCOMPARE(Named(about, "Frame1")->geometry(), QRect(240 / 15, 120 / 15, 6255 / 15, 3615 / 15));
+    QCOMPARE(Named(about, "Label1")->geometry(), QRect(240 / 15, 360 / 15, 5775 / 15, 3015 / 15));
+    QCOMPARE(Named(about, "Label1")->palette().color(QPalette::Window), QColor(255, 255, 128));
     const QStringList lines = Named<QLabel>(about, "Label1")->text().split("\r\n");
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines[0], QString::fromUtf8("版本：Tarnix1.1"));

@@ -69,6 +69,11 @@ class TransitionCurveTest : public QObject {
     QCOMPARE(f.messages.prompts(), QStringList({kChooseTurn, kChooseTurn}));
     QCOMPARE(Text(f, "Text8"), QString("kept"));
     QCOMPARE(Text(f, "Text1"), QString("0"));
+    // Neither listing's flag was touched: the first call of a turn still only warns.
+    ChooseTurn(f, "R");
+    f.form->Command8_Click();
+    QCOMPARE(f.messages.prompts().last(), kIncomplete);
+    QCOMPARE(Text(f, "Text1"), QString("0"));
   }
 
   void fullLineListing_data() {
@@ -140,6 +145,8 @@ class TransitionCurveTest : public QObject {
     f.form->Command8_Click();  // lists the left turn at once
     QCOMPARE(f.messages.prompts().size(), 2);
     QCOMPARE(Text(f, "Text28"), QString("-262.793,373.2995"));
+    // Emptied by the refused right-turn call: an empty first line, then the records.
+    QVERIFY(Text(f, "Text8").startsWith("\r\n7059,11.3067,23.4946\r\n"));
     QCOMPARE(Records(Text(f, "Text8")).size(), 197);
   }
 
@@ -391,49 +398,109 @@ class TransitionCurveTest : public QObject {
     QCOMPARE(f.messages.prompts(), QStringList({kRange}));
   }
 
+  void pointGuardRefusesUntilMended_data() {
+    QTest::addColumn<QString>("turn");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("text24");  // once mended
+    QTest::newRow("R radius 0") << "R" << "Text18" << "0" << "444" << "2.4268,17.0025";
+    QTest::newRow("L radius 0") << "L" << "Text18" << "0" << "444" << "2.4051,17.0323";
+    QTest::newRow("L empty radius") << "L" << "Text18" << "" << "444" << "2.4051,17.0323";
+    QTest::newRow("R deflection 0") << "R" << "Text32" << "0" << "21" << "2.4268,17.0025";
+    QTest::newRow("L transition length 0") << "L" << "Text17" << "0" << "34" << "2.4051,17.0323";
+    QTest::newRow("R ZH below 0") << "R" << "Text16" << "-0.001" << "7058.142" << "2.4268,17.0025";
+  }
   void pointGuardRefusesUntilMended() {
+    QFETCH(QString, turn);
+    QFETCH(QString, box);
+    QFETCH(QString, bad);
+    QFETCH(QString, good);
+    QFETCH(QString, text24);
     MainWindowFixture f;
-    ChooseTurn(f, "R");
+    ChooseTurn(f, turn);
     ListFullLine(f);
     Type(f, "Text22", "7070");
-    Type(f, "Text18", "0");
+    Type(f, box, bad);
     f.messages.Clear();
     for (int click = 0; click < 3; ++click) f.form->Command4_Click();
     QCOMPARE(f.messages.prompts(), QStringList({kContinue, kContinue, kContinue}));
     QCOMPARE(Text(f, "Text24"), QString());
     QCOMPARE(Text(f, "Text1"), QString("99.3098"));
-    Type(f, "Text18", "444");
+    QCOMPARE(Text(f, "Text4"), QString("7092.142"));
+    Type(f, box, good);
     f.form->Command4_Click();  // armed: computes at once
+    QCOMPARE(f.messages.prompts().size(), 3);
+    QCOMPARE(Text(f, "Text24"), text24);
+  }
+
+  void pointFlagsAreSeparate() {
+    // The listing, the right-turn and the left-turn point handlers each keep
+    // their own flag: none arms another.
+    MainWindowFixture f;
+    ChooseTurn(f, "R");
+    ListFullLine(f);
+    Type(f, "Text22", "7070");
+    f.messages.Clear();
+    f.form->Command4_Click();  // right: warns, arms only its own flag
+    ChooseTurn(f, "L");
+    f.form->Command4_Click();  // left: its own first click warns too
+    QCOMPARE(f.messages.prompts(), QStringList({kContinue, kContinue}));
+    QCOMPARE(Text(f, "Text24"), QString());
+    ChooseTurn(f, "R");
+    f.form->Command4_Click();
     QCOMPARE(Text(f, "Text24"), QString("2.4268,17.0025"));
+    ChooseTurn(f, "L");
+    f.form->Command4_Click();
+    QCOMPARE(Text(f, "Text24"), QString("2.4051,17.0323"));
+    QCOMPARE(f.messages.prompts().size(), 2);
+    f.form->Command8_Click();  // the left listing's flag was cleared by its listing
+    QCOMPARE(f.messages.prompts().last(), kIncomplete);
   }
 
   void pointBeyondTheNewYh_data() {
     QTest::addColumn<QString>("turn");
-    QTest::addColumn<QString>("text24");  // the full-line record 7180 of the same elements
-    QTest::newRow("right") << "R" << "-74.1331,-61.1675";
-    QTest::newRow("left") << "L" << "-95.6157,-31.5993";
+    QTest::addColumn<QString>("changes");  // typed after the listing of the defaults
+    QTest::addColumn<QString>("yh");
+    QTest::addColumn<QString>("hz");
+    QTest::addColumn<QString>("text24");  // the second-transition record at K of the same elements
+    // R 300: YH 7168.0977, HZ 7202.0977; K 7180 lies on the second transition.
+    QTest::newRow("right") << "R" << "Text18=300;Text22=7180" << "7168.0977" << "7202.0977"
+                           << "-74.1331,-61.1675";
+    QTest::newRow("left") << "L" << "Text18=300;Text22=7180" << "7168.0977" << "7202.0977"
+                          << "-95.6157,-31.5993";
+    // R 200, lo 100: the transitions overlap (YH 7131.4458 before HY 7158.142);
+    // K 7150 is beyond YH although within the first transition's length.
+    QTest::newRow("right, 2 lo > L") << "R" << "Text18=200;Text17=100;Text22=7150" << "7131.4458"
+                                     << "7231.4458" << "-58.2292,-34.9343";
+    QTest::newRow("left, 2 lo > L") << "L" << "Text18=200;Text17=100;Text22=7150" << "7131.4458"
+                                    << "7231.4458" << "-65.7519,-24.5802";
   }
   void pointBeyondTheNewYh() {
-    // Regression: the table holds YH 7220.8765 of R 444; with R 300 the new
-    // YH is 7168.0977 and HZ 7202.0977. A point at 7180 lies on the second
-    // transition, never on the first transition stretched beyond its length.
+    // Regression: the table holds YH 7220.8765 of R 444, so the dispatch sends
+    // K to the ZH..YH handler; under the elements that handler writes, K lies
+    // beyond YH: its point is on the second transition, never on the first
+    // transition stretched beyond the new YH.
     QFETCH(QString, turn);
+    QFETCH(QString, changes);
+    QFETCH(QString, yh);
+    QFETCH(QString, hz);
     QFETCH(QString, text24);
     MainWindowFixture f;
     ChooseTurn(f, turn);
     ListFullLine(f);
-    TypeAll(f, "Text18=300;Text34=0;Text30=0;Text35=0;Text22=7180");
+    TypeAll(f, "Text34=0;Text30=0;Text35=0;" + changes);
     f.messages.Clear();
     f.form->Command4_Click();
     f.form->Command4_Click();
     QCOMPARE(f.messages.prompts(), QStringList({kContinue}));
-    QCOMPARE(Text(f, "Text5"), QString("7168.0977"));
-    QCOMPARE(Text(f, "Text6"), QString("7202.0977"));
+    QCOMPARE(Text(f, "Text5"), yh);
+    QCOMPARE(Text(f, "Text6"), hz);
     QCOMPARE(Text(f, "Text24"), text24);
 
     // The table now holds the new elements: K beyond the new HZ is refused
     // by the dispatch itself.
-    Type(f, "Text22", "7210");
+    Type(f, "Text22", "7240");
     f.form->Command4_Click();
     QCOMPARE(f.messages.prompts().last(), kRange);
     QCOMPARE(Text(f, "Text24"), text24);
@@ -455,42 +522,118 @@ class TransitionCurveTest : public QObject {
     QCOMPARE(f.messages.prompts().last(), kRange);  // now judged by the new table
   }
 
+  void secondTransitionDivisionByZeroWritesNoPoint_data() {
+    QTest::addColumn<QString>("turn");
+    QTest::addColumn<QString>("changes");  // typed after the listing
+    QTest::addColumn<QString>("hzX");
+    QTest::addColumn<QString>("hzY");
+    QTest::newRow("R radius 0") << "R" << "Text18=0" << "-122.4313" << "-117.661";
+    QTest::newRow("R empty radius") << "R" << "Text18=" << "-122.4313" << "-117.661";
+    QTest::newRow("L transition length 0") << "L" << "Text17=0" << "-164.2692" << "-60.0761";
+  }
   void secondTransitionDivisionByZeroWritesNoPoint() {
+    // The YH..HZ handlers have no guard: the HZ point is written, then the
+    // spiral's division by zero ends the click with a message.
+    QFETCH(QString, turn);
+    QFETCH(QString, changes);
+    QFETCH(QString, hzX);
+    QFETCH(QString, hzY);
     MainWindowFixture f;
-    ChooseTurn(f, "R");
+    ChooseTurn(f, turn);
     ListFullLine(f);
-    Type(f, "Text18", "0");
+    TypeAll(f, changes);
     Type(f, "Text22", "7240");
     Type(f, "Text20", "x");
     Type(f, "Text24", "kept");
     f.messages.Clear();
     f.form->Command4_Click();
     QCOMPARE(f.messages.prompts().size(), 1);
-    QCOMPARE(Text(f, "Text20"), QString("-122.4313"));
-    QCOMPARE(Text(f, "Text23"), QString("-117.661"));
+    QCOMPARE(Text(f, "Text20"), hzX);
+    QCOMPARE(Text(f, "Text23"), hzY);
     QCOMPARE(Text(f, "Text24"), QString("kept"));
   }
 
-  void pointConversionErrorKeepsTheElements() {
+
+  void secondTransitionConversionError_data() {
+    QTest::addColumn<QString>("turn");
+    QTest::addColumn<QString>("changes");  // typed after the listing; K is 7240
+    QTest::addColumn<bool>("hzWritten");   // the HZ point is written before the failing read
+    QTest::addColumn<QString>("text24");   // "kept" when the click failed
+    QTest::newRow("L chainage with letters") << "L" << "Text22=7240abc" << true << "kept";
+    QTest::newRow("R chainage with letters, read leniently")
+        << "R" << "Text22=7240abc" << true << "-114.282,-105.2152";
+    QTest::newRow("L empty second offset") << "L" << "Text35=" << true << "kept";
+    QTest::newRow("R empty second offset") << "R" << "Text35=" << true << "kept";
+    QTest::newRow("L azimuth with letters") << "L" << "Text15=216x" << false << "kept";
+    QTest::newRow("R tangent length with letters") << "R" << "Text1=99.3098x" << false << "kept";
+  }
+  void secondTransitionConversionError() {
+    QFETCH(QString, turn);
+    QFETCH(QString, changes);
+    QFETCH(bool, hzWritten);
+    QFETCH(QString, text24);
     MainWindowFixture f;
-    ChooseTurn(f, "R");
+    ChooseTurn(f, turn);
+    ListFullLine(f);
+    Type(f, "Text22", "7240");
+    TypeAll(f, changes);
+    Type(f, "Text20", "x");
+    Type(f, "Text23", "y");
+    Type(f, "Text24", "kept");
+    f.messages.Clear();
+    f.form->Command4_Click();
+    QCOMPARE(f.messages.prompts().size(), text24 == "kept" ? 1 : 0);
+    QCOMPARE(Text(f, "Text20"), hzWritten ? QString(turn == "R" ? "-122.4313" : "-164.2692") : QString("x"));
+    QCOMPARE(Text(f, "Text23"), hzWritten ? QString(turn == "R" ? "-117.661" : "-60.0761") : QString("y"));
+    QCOMPARE(Text(f, "Text24"), text24);
+  }
+
+  void pointConversionErrorKeepsTheElements_data() {
+    QTest::addColumn<QString>("turn");
+    QTest::addColumn<QString>("k");
+    QTest::addColumn<QString>("box");  // emptied: read strictly by the point
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("text28");  // "0": the centre is not written before the failing read
+    QTest::addColumn<QString>("text24");  // once mended
+    QTest::newRow("R offset angle, first transition")
+        << "R" << "7070" << "Text19" << "90" << "0" << "2.4268,17.0025";
+    QTest::newRow("L first offset, first transition")
+        << "L" << "7070" << "Text34" << "0.045" << "0" << "2.4051,17.0323";
+    QTest::newRow("R circular offset, after the centre")
+        << "R" << "7150" << "Text30" << "0.045" << "259.2878,-345.2832" << "-58.2311,-34.9966";
+    QTest::newRow("L circular offset, after the centre")
+        << "L" << "7150" << "Text30" << "0.045" << "-262.793,373.2995" << "-65.7717,-24.6434";
+  }
+  void pointConversionErrorKeepsTheElements() {
+    QFETCH(QString, turn);
+    QFETCH(QString, k);
+    QFETCH(QString, box);
+    QFETCH(QString, good);
+    QFETCH(QString, text28);
+    QFETCH(QString, text24);
+    MainWindowFixture f;
+    ChooseTurn(f, turn);
     ListFullLine(f);
     Type(f, "Text1", "0");
-    Type(f, "Text19", "");  // offset angle, read strictly on the first transition
-    Type(f, "Text22", "7070");
+    Type(f, "Text28", "0");
+    Type(f, box, "");
+    Type(f, "Text22", k);
     Type(f, "Text24", "kept");
     f.messages.Clear();
     f.form->Command4_Click();
     f.form->Command4_Click();
     QCOMPARE(f.messages.prompts().size(), 2);
+    QVERIFY(f.messages.prompts()[1] != kContinue);
     QCOMPARE(Text(f, "Text1"), QString("99.3098"));
+    QCOMPARE(Text(f, "Text28"), text28);
     QCOMPARE(Text(f, "Text24"), QString("kept"));
     // The flag keeps its value (set): once mended, the next click computes.
-    Type(f, "Text19", "90");
+    Type(f, box, good);
     f.form->Command4_Click();
     QCOMPARE(f.messages.prompts().size(), 2);
-    QCOMPARE(Text(f, "Text24"), QString("2.4268,17.0025"));
+    QCOMPARE(Text(f, "Text24"), text24);
   }
+
 };
 
 QTEST_MAIN(TransitionCurveTest)

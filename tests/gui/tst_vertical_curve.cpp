@@ -313,14 +313,15 @@ class VerticalCurveTest : public QObject {
                               << QStringList{"0", "0", "", "", ""};
     QTest::newRow("spacing without a number") << QStringList{"Text38="} << ConversionMessage("")
                                               << all;
-    QTest::newRow("spacing 0") << QStringList{"Text38=0"} << kRefused << all;
+    // A refused spacing writes nothing, not even the elements.
+    const QStringList none{"", "", "", "", ""};
+    QTest::newRow("spacing 0") << QStringList{"Text38=0"} << kRefused << none;
     QTest::newRow("spacing 0.4: a whole step of 0") << QStringList{"Text38=0.4"} << kRefused
-                                                    << all;
+                                                    << none;
     QTest::newRow("spacing 0.5: a whole step of 0") << QStringList{"Text38=0.5"} << kRefused
-                                                    << all;
+                                                    << none;
     QTest::newRow("spacing 0 with no start side")
-        << QStringList{"Text37=50", "Text38=0"} << kRefused
-        << QStringList{"0.634", "0.317", "0.00100489", "1638.934", "1638.617"};
+        << QStringList{"Text37=50", "Text38=0"} << kRefused << none;
   }
 
   // The PVI boxes take an empty start elevation as 0; the records of a sag
