@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QList>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -84,5 +86,22 @@ inline void TriggerMenu(Form1& form, const QString& name) {
 // Shown as the user would see it, given its window is shown: the widget and
 // every parent up to its window are not hidden.
 inline bool Showing(const QWidget* widget) { return widget->isVisibleTo(widget->window()); }
+
+// Compares listed records with expected ones given as "index:record"; an
+// expected record that ends in "," only fixes the record's beginning.
+inline void CompareRecords(const QStringList& listed, const QStringList& expected_records) {
+  for (const QString& expected : expected_records) {
+    const qsizetype colon = expected.indexOf(u':');
+    const QString record = expected.mid(colon + 1);
+    const qsizetype index = expected.left(colon).toInt();
+    QVERIFY2(index < listed.size(), qPrintable(expected));
+    const QString& actual = listed.at(index);
+    if (record.endsWith(u',')) {
+      QVERIFY2(actual.startsWith(record), qPrintable(actual));
+    } else {
+      QCOMPARE(actual, record);
+    }
+  }
+}
 
 }  // namespace tarnix::test

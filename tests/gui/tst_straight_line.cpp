@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "gui_test_support.h"
 
+using tarnix::test::CompareRecords;
 using tarnix::test::MainWindowFixture;
 
 namespace {
@@ -99,16 +100,8 @@ class StraightLineTest : public QObject {
     QVERIFY(text.endsWith("\r\n"));
     const QStringList listed = Records(text);
     QCOMPARE(listed.size(), count);
-    for (const QString& expected : records) {
-      const qsizetype colon = expected.indexOf(u':');
-      const QString record = expected.mid(colon + 1);
-      const QString& actual = listed.at(expected.left(colon).toInt());
-      if (record.endsWith(u',')) {
-        QVERIFY2(actual.startsWith(record), qPrintable(actual));
-      } else {
-        QCOMPARE(actual, record);
-      }
-    }
+    CompareRecords(listed, records);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(f.messages.requests().isEmpty());
   }
 

@@ -8,6 +8,7 @@
 #include "gui_test_support.h"
 #include "main_window/grade_sketch.h"
 
+using tarnix::test::CompareRecords;
 using tarnix::test::MainWindowFixture;
 
 namespace {
@@ -257,16 +258,8 @@ class VerticalCurveTest : public QObject {
     List(f);
     const QStringList listed = Records(ui.Text8->text());
     QCOMPARE(listed.size(), count);
-    for (const QString& expected : records) {
-      const qsizetype colon = expected.indexOf(u':');
-      const QString record = expected.mid(colon + 1);
-      const QString& actual = listed.at(expected.left(colon).toInt());
-      if (record.endsWith(u',')) {
-        QVERIFY2(actual.startsWith(record), qPrintable(actual));
-      } else {
-        QCOMPARE(actual, record);
-      }
-    }
+    CompareRecords(listed, records);
+    if (QTest::currentTestFailed()) return;
     const QStringList written = PviBoxes(ui);
     for (int i = 0; i < pvi.size(); ++i) {
       if (!pvi[i].isEmpty()) QCOMPARE(written[i], pvi[i]);
