@@ -35,8 +35,8 @@ std::size_t AppendStraightLineListing(const StraightLineInput& input, std::strin
   const double x0 = LenientParse(input.start_x);
   const double y0 = LenientParse(input.start_y);
 
-  const double passes = std::floor((end - 1.0) / step) + 1;
-  if (passes > 0 && passes <= kMaxListingRecords) {
+  const double passes = CountingLoopPasses(1.0, end, step);
+  if (passes <= kMaxListingRecords) {
     out.reserve(out.size() + static_cast<std::size_t>(passes * kStraightRecordBytes));
   }
 
@@ -45,11 +45,11 @@ std::size_t AppendStraightLineListing(const StraightLineInput& input, std::strin
     const double y = RoundHalfEven(sin_az * (i - fraction) + y0, 4);
     const double x = RoundHalfEven(cos_az * (i - fraction) + x0, 4);
     const std::int32_t chainage = WholeNumber32(start_whole + i);
-    out += WholeNumberText(chainage);
+    AppendWholeNumberText(out, chainage);
     out += ',';
-    out += PlainNumberText(x);
+    AppendPlainNumberText(out, x);
     out += ',';
-    out += PlainNumberText(y);
+    AppendPlainNumberText(out, y);
     out += "\r\n";
     ++records;
   });

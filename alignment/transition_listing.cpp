@@ -20,13 +20,6 @@ float ToSingle(double x) {
   return static_cast<float>(x);
 }
 
-// Passes of a loop with a positive step counting up, or a negative step
-// counting down; 0 when its start lies beyond its end.
-double Passes(double start, double end, double step) {
-  if (step >= 0 ? start > end : start < end) return 0;
-  return std::floor((end - start) / step) + 1;
-}
-
 // The three values are half-even rounded results, finite by construction,
 // so a record is never left half written.
 void AppendRecord(std::string& out, double chainage, double x, double y) {
@@ -62,7 +55,9 @@ bool TransitionListingSpacingAccepted(const TransitionCurveInput& in,
   if (CheckCountingLoop<float>(1.0f, lo_f, hf) != LoopCheck::Runs) return false;
   if (CheckCountingLoop<double>(1.0, circle_end, step) != LoopCheck::Runs) return false;
   if (CheckCountingLoop<double>(lo, 0.0, -step) != LoopCheck::Runs) return false;
-  const double total = Passes(1.0, lo_f, step) + Passes(1.0, circle_end, step) + Passes(lo, 0.0, -step);
+  const double total = CountingLoopPasses(1.0, lo_f, step) +
+                       CountingLoopPasses(1.0, circle_end, step) +
+                       CountingLoopPasses(lo, 0.0, -step);
   return total <= kMaxListingRecords;
 }
 
@@ -81,8 +76,10 @@ void ListTransitionCurve(Turn turn, const TransitionCurveInput& in,
   // Room for every record at once (about 30 characters each).
   {
     const double circle_end = Floor(LenientParse(el.curve_length) - 2 * lo);
-    const double passes = Passes(1.0, static_cast<float>(std::clamp<double>(lo, -FLT_MAX, FLT_MAX)), h) +
-                          Passes(1.0, circle_end, h) + Passes(lo, 0.0, -static_cast<double>(h));
+    const float first_end = static_cast<float>(std::clamp<double>(lo, -FLT_MAX, FLT_MAX));
+    const double passes = CountingLoopPasses(1.0, first_end, h) +
+                          CountingLoopPasses(1.0, circle_end, h) +
+                          CountingLoopPasses(lo, 0.0, -static_cast<double>(h));
     if (passes > 0 && passes <= kMaxListingRecords) {
       out.records.reserve(out.records.size() + static_cast<std::size_t>(passes) * 36);
     }

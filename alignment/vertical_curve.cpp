@@ -21,16 +21,9 @@ double SenseSign(CurveSense sense) { return sense == CurveSense::Concave ? 1.0 :
 
 void AppendRecord(std::string& out, double chainage, double elevation) {
   out += "\r\n";
-  out += PlainNumberText(chainage);
+  AppendPlainNumberText(out, chainage);
   out += ',';
-  out += PlainNumberText(RoundHalfEven(elevation, 4));
-}
-
-// Number of passes of a loop that CheckCountingLoop let run, for reserving.
-double Passes(double start, double end, double step) {
-  if (step == 0) return 0;
-  const double passes = std::floor((end - start) / step) + 1;
-  return passes > 0 ? passes : 0;
+  AppendPlainNumberText(out, RoundHalfEven(elevation, 4));
 }
 
 }  // namespace
@@ -132,8 +125,8 @@ void ListVerticalCurve(const VerticalCurveInput& input, VerticalCurveListingText
       PlainNumberText(hg + sigma * LenientParse(*out.elements.external_distance));
   out.end_elevation = PlainNumberText(hg + q * TextRoundTrip(t * b));
 
-  const double start_passes = Passes(1, n, w);
-  const double end_passes = Passes(end_from, 0.0, end_step);
+  const double start_passes = CountingLoopPasses(1, n, w);
+  const double end_passes = CountingLoopPasses(end_from, 0.0, end_step);
   out.records.reserve(static_cast<std::size_t>((start_passes + end_passes) * kVerticalRecordBytes));
 
   const double radius = StrictParse(input.radius);

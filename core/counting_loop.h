@@ -32,6 +32,13 @@ inline constexpr const char* kLoopRefusedMessage =
 
 enum class LoopCheck { Runs, NeverEnds, TooManyPasses };
 
+// The number of passes of a loop that ends: 0 when the counter starts beyond
+// its end or the step is 0. Judges a loop's size and reserves a listing's text.
+inline double CountingLoopPasses(double start, double end, double step) {
+  if (step == 0 || (step > 0 ? start > end : start < end)) return 0;
+  return std::floor((end - start) / step) + 1;
+}
+
 // Judges a double or single-precision loop before it runs.
 template <class T>
 LoopCheck CheckCountingLoop(T start, T end, T step, double max_passes = kMaxListingRecords) {
@@ -54,9 +61,8 @@ LoopCheck CheckCountingLoop(T start, T end, T step, double max_passes = kMaxList
                      ? std::numeric_limits<T>::denorm_min()
                      : std::scalbn(T(1), std::ilogb(far) - (std::numeric_limits<T>::digits - 1));
   if (std::fabs(step) <= unit / 2) return LoopCheck::NeverEnds;
-  const double passes = (static_cast<double>(end) - static_cast<double>(start)) /
-                        static_cast<double>(step);
-  return passes + 1 > max_passes ? LoopCheck::TooManyPasses : LoopCheck::Runs;
+  return CountingLoopPasses(start, end, step) > max_passes ? LoopCheck::TooManyPasses
+                                                           : LoopCheck::Runs;
 }
 
 // A listing's refusal of a loop that could not end: a number error whose text
