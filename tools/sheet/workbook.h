@@ -1,0 +1,129 @@
+// The spreadsheet documents that the levelling and figures windows carry: a
+// small workbook model of their own, with no Qt in it.
+//
+// A workbook holds named sheets in order, one of them selected. A sheet holds
+// cells addressed by row and column, both counted from 1 (A1 is row 1,
+// column 1). A cell is empty, a number, a text or a formula; a formula cell
+// keeps its last computed value. Every edit recomputes the cells that depend
+// on the edited one, in dependency order, and nothing else.
+//
+// Formulas are written as the user types them, "=" first, in A1 references:
+// numbers, texts in double quotes, + - * / ^, the comparisons = <> < > <= >=,
+// & (text join), and IF, AND, POWER, SQRT, SIN, COS, TAN, ASIN, ACOS, ATAN,
+// PI. An empty cell counts as 0 (and as the empty text when joined). Errors
+// (#DIV/0!, #NUM!, #VALUE!) pass on to every formula that reads them.
+//
+// What a cell shows follows its number format: "General" (the default) shows
+// a number as an 11-character cell does; the other formats are those the two
+// documents use ("0.000000_ ", "0.00000_ ", "0.000_);[Red]\(0.000\)", and
+// "#0.000" with a quoted "°" appended).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tarnix::sheet {
+
+struct CellRef {
+  int row = 1;     // 1 = row 1
+  int column = 1;  // 1 = column A
+  friend bool operator==(const CellRef&, const CellRef&) = default;
+};
+
+// A rectangle of cells, corners included.
+struct CellRange {
+  CellRef first;
+  CellRef last;
+};
+
+// "B12" -> {12, 2}; "J1:K1" -> {{1, 10}, {1, 11}}. std::invalid_argument for
+// anything else.
+CellRef ParseRef(std::string_view a1);
+CellRange ParseRange(std::string_view a1);
+std::string RefText(CellRef ref);
+
+struct Rgb {
+  std::uint8_t red = 0, green = 0, blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+enum class ErrorValue { DivisionByZero, Number, Value };  // #DIV/0!, #NUM!, #VALUE!
+std::string ErrorText(ErrorValue error);
+
+// A cell's value: nothing (empty), a number, a text, a logical value or an
+// error.
+using Value = std::variant<std::monostate, double, std::string, bool, ErrorValue>;
+
+class Sheet {
+ public:
+  explicit Sheet(std::string name);
+
+  const std::string& Name() const;
+
+  // ---- Building the stored document (no protection applies) ----
+  // Puts what a user would type: "=..." is a formula, a text that reads as a
+  // number is that number, the empty text empties the cell, anything else is
+  // a text. Recomputes what depends on the cell.
+  void Put(std::string_view a1, std::string_view typed);
+  // A text as it stands, even when it looks like a number or a formula.
+  void PutText(std::string_view a1, std::string_view text);
+  void Merge(std::string_view range);
+  void SetFill(std::string_view range, Rgb colour);
+  void SetFormat(std::string_view range, std::string_view format);
+  void SetNote(std::string_view a1, std::string_view note);
+  // Every cell starts locked; the documents unlock their input cells.
+  void SetLocked(std::string_view range, bool locked);
+  void SetProtected(bool is_protected);
+
+  // ---- Reading ----
+  int RowCount() const;     // last row that holds anything (content, fill, merge)
+  int ColumnCount() const;  // last column likewise
+  Value ValueAt(CellRef cell) const;
+  // The shown text, by the cell's format; a merged range shows its text in
+  // its top-left cell only.
+  std::string Shown(CellRef cell) const;
+  // The formula ("=...") or the typed text or number, as the user would edit it.
+  std::string Typed(CellRef cell) const;
+  bool ShownRed(CellRef cell) const;
+  std::optional<Rgb> Fill(CellRef cell) const;
+  std::string Note(CellRef cell) const;
+  bool Locked(CellRef cell) const;
+  bool Protected() const;
+  // The merged range that holds the cell, if any.
+  std::optional<CellRange> MergedRangeOf(CellRef cell) const;
+  const std::vector<CellRange>& MergedRanges() const;
+
+  // ---- Editing by the user ----
+  // Whether the user may change the cell: not locked, or the sheet not protected.
+  bool Editable(CellRef cell) const;
+  // As Put, for a user's edit: false, and nothing changes, when the cell is
+  // not editable.
+  bool Edit(CellRef cell, std::string_view typed);
+
+ private:
+  struct Impl;
+  // Private members are the implementation's own; a copy of a sheet (and of a
+  // workbook) must be independent of the original.
+  std::shared_ptr<Impl> impl_;
+};
+
+class Workbook {
+ public:
+  Sheet& AddSheet(std::string name);
+  int SheetCount() const;
+  Sheet& SheetAt(int index);
+  const Sheet& SheetAt(int index) const;
+  int Selected() const;
+  void Select(int index);
+
+ private:
+  std::vector<Sheet> sheets_;
+  int selected_ = 0;
+};
+
+}  // namespace tarnix::sheet
