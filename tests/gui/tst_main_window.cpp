@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "gui_test_main.h"
 #include "core/ui/secondary_window.h"
 #include "gui_test_support.h"
 #include "main_window/banner.h"
@@ -621,5 +622,5 @@ class MainWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(MainWindowTest)
+TARNIX_GUI_TEST_MAIN(MainWindowTest)
 #include "tst_main_window.moc"

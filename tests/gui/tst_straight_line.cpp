@@ -2,6 +2,7 @@
 // results box and the point box out, byte for byte.
 #include <QTest>
 
+#include "gui_test_main.h"
 #include "core/counting_loop.h"
 #include "core/numbers.h"
 #include "gui_test_support.h"
@@ -210,5 +211,5 @@ class StraightLineTest : public QObject {
   }
 };
 
-QTEST_MAIN(StraightLineTest)
+TARNIX_GUI_TEST_MAIN(StraightLineTest)
 #include "tst_straight_line.moc"

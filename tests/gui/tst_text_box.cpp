@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "gui_test_main.h"
 #include "core/ui/text_box.h"
 
 using tarnix::TextBox;
@@ -88,5 +89,5 @@ class TextBoxTest : public QObject {
   }
 };
 
-QTEST_MAIN(TextBoxTest)
+TARNIX_GUI_TEST_MAIN(TextBoxTest)
 #include "tst_text_box.moc"

@@ -5,6 +5,7 @@
 // spacing 1) unless a case changes them.
 #include <QTest>
 
+#include "gui_test_main.h"
 #include "core/counting_loop.h"
 #include "core/ui/text_box.h"
 #include "gui_test_support.h"
@@ -636,5 +637,5 @@ class TransitionCurveTest : public QObject {
 
 };
 
-QTEST_MAIN(TransitionCurveTest)
+TARNIX_GUI_TEST_MAIN(TransitionCurveTest)
 #include "tst_transition_curve.moc"

@@ -3,6 +3,7 @@
 // the sketches out, byte for byte.
 #include <QTest>
 
+#include "gui_test_main.h"
 #include "core/counting_loop.h"
 #include "core/numbers.h"
 #include "gui_test_support.h"
@@ -489,5 +490,5 @@ class VerticalCurveTest : public QObject {
   }
 };
 
-QTEST_MAIN(VerticalCurveTest)
+TARNIX_GUI_TEST_MAIN(VerticalCurveTest)
 #include "tst_vertical_curve.moc"
