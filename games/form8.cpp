@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ui/services.h"
+#include "games/game_widgets.h"
 
 namespace tarnix {
 namespace {
@@ -33,6 +34,8 @@ void Form8::ControlsCreated(FormWindow& window) {
   ui()->Line1->setPalette(paddle);
   ui()->Line1->setAutoFillBackground(true);
   ui()->Shape1->raise();
+  // The pause indicator has no caption; its face shows it.
+  ui()->Label5->setPixmap(PauseBars(ui()->Label5->size() - QSize(8, 8)));
 
   QObject::connect(ui()->Command1, &QPushButton::clicked, &window, [this] { Command1_Click(); });
   QObject::connect(ui()->Command2, &QPushButton::clicked, &window, [this] { Command2_Click(); });

@@ -120,4 +120,19 @@ void BallShape::paintEvent(QPaintEvent*) {
   painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
+QPixmap PauseBars(QSize size) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  const qreal bar = size.width() * 0.2;
+  const qreal height = size.height() * 0.5;
+  const qreal top = (size.height() - height) / 2;
+  painter.drawRoundedRect(QRectF(size.width() * 0.25, top, bar, height), 2, 2);
+  painter.drawRoundedRect(QRectF(size.width() * 0.55, top, bar, height), 2, 2);
+  return pixmap;
+}
+
 }  // namespace tarnix

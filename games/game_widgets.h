@@ -3,6 +3,7 @@
 // game. Everything is painted at run time; no image files.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace tarnix {
@@ -56,5 +57,9 @@ class BallShape : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
+
+// The look of the ball game's pause indicator: two white upright bars on a
+// transparent ground, to sit on the indicator's coloured face.
+QPixmap PauseBars(QSize size);
 
 }  // namespace tarnix
