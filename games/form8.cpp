@@ -146,7 +146,7 @@ void Form8::Timer1_Timer() {
 
   if (tick.end == BallGame::TickEnd::Loss) {
     // The clock keeps counting behind the message; the game ticks do not.
-    SetTimers(false, timer2_ && timer2_->isActive());
+    SwitchTimer(timer1_, false);
     MessageBox(QStringLiteral("你输了！"), MsgButtons::Ok, MsgIcon::Information, QStringLiteral("结果"));
     if (!ui()) return;
     SetTimers(false, false);
