@@ -118,6 +118,9 @@ class VerticalCurveTest : public QObject {
     QTest::addColumn<bool>("outOfRange");
     QTest::newRow("PVI belongs to the start side")
         << QStringList{"Option4", "Text31=1670"} << "48.7004" << false;
+    // An end elevation unlike the listing's: the end side would give 50.0517.
+    QTest::newRow("PVI takes the start side, not the end elevation")
+        << QStringList{"Option4", "Text31=1670", "Text36=50"} << "48.7004" << false;
     QTest::newRow("start side") << QStringList{"Option4", "Text31=1650"} << "48.8364" << false;
     QTest::newRow("start point") << QStringList{"Option4", "Text31=1638.3"} << "48.953" << false;
     QTest::newRow("end point") << QStringList{"Option4", "Text31=1701.7"} << "48.6487" << false;
@@ -157,6 +160,22 @@ class VerticalCurveTest : public QObject {
     const QStringList expected =
         outOfRange ? QStringList{kOutOfRange, kOutOfRange} : QStringList{};
     QCOMPARE(f.messages.prompts(), expected);
+  }
+
+  // Command1 alternates after a computing click as well: the next click only
+  // empties Text33, the one after it computes again.
+  void elevationClickAfterComputingEmpties() {
+    MainWindowFixture f;
+    auto& ui = f.ui();
+    ui.Option4->setChecked(true);
+    List(f);
+    f.form->Command1_Click();
+    f.form->Command1_Click();
+    QCOMPARE(ui.Text33->text(), QString("48.6957"));
+    f.form->Command1_Click();
+    QCOMPARE(ui.Text33->text(), QString());
+    f.form->Command1_Click();
+    QCOMPARE(ui.Text33->text(), QString("48.6957"));
   }
 
   void elementsOfAGradeOfZero() {
