@@ -3,7 +3,10 @@
 // case changes them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alignment/transition_elements.h"
@@ -73,6 +76,25 @@ TEST(TransitionListing, DefaultsBothTurns) {
     const std::vector<int> at = {0, 1, 33, 34, 161, 162, 163, 196};
     for (std::size_t n = 0; n < at.size(); ++n) EXPECT_EQ(r.records[at[n]], c.picked[n]) << at[n];
     EXPECT_NE(r.listing.records.substr(r.listing.records.size() - 2), "\r\n");
+  }
+}
+
+// The exact text of a fixture file.
+std::string Fixture(const std::string& name) {
+  std::ifstream file(std::string(TARNIX_ALIGNMENT_FIXTURES) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(file) << name;
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The whole default listing of each turn, byte for byte. Every record counts:
+// the first transition's arc length is held in single precision, which moves
+// the last digit of records that no spot check picks.
+TEST(TransitionListing, DefaultListingsWholeText) {
+  const std::pair<Turn, const char*> cases[] = {{Turn::Right, "transition_default_right.txt"},
+                                                {Turn::Left, "transition_default_left.txt"}};
+  for (const auto& [turn, fixture] : cases) {
+    const ListingRun r = List(turn, TransitionCurveInput());
+    EXPECT_EQ(r.listing.records, Fixture(fixture)) << fixture;
   }
 }
 

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <source_location>
+#include <type_traits>
 
 #include "core/ui/services.h"
 #include "main_window/form1.h"
@@ -70,16 +72,52 @@ class MainWindowFixture {
   std::unique_ptr<Form1> form;
 };
 
-// The child of `root` with the given designer name, or null.
-template <class T = QWidget>
-T* Named(const QObject* root, const QString& name) {
-  return root->findChild<T*>(name);
+// A misspelt designer name must fail its row with a message, not crash the
+// binary on a null pointer (Q_ASSERT is compiled out in the test builds). A
+// lookup that finds nothing records the failure with QTest and hands out a
+// stand-in, owned by `root`, so that the row runs on harmlessly to its end.
+template <class T>
+T* StandIn(const QObject* root) {
+  T* stand_in = new T;
+  QObject* owner = const_cast<QObject*>(root);
+  if constexpr (std::is_base_of_v<QWidget, T>) {
+    if (auto* widget = qobject_cast<QWidget*>(owner)) {
+      stand_in->setParent(widget);
+    } else {
+      QObject::connect(owner, &QObject::destroyed, [stand_in] { delete stand_in; });
+    }
+  } else {
+    stand_in->setParent(owner);
+  }
+  return stand_in;
 }
 
-// Triggers the menu item with the given designer name, as a click would.
-inline void TriggerMenu(Form1& form, const QString& name) {
+inline void FailMissingControl(const QObject* root, const QString& name, const char* kind,
+                               const std::source_location& where) {
+  const QString message = QStringLiteral("no %1 named \"%2\" in %3 (misspelt?)")
+                              .arg(QString::fromLatin1(kind), name, root->objectName());
+  QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
+}
+
+// The child of `root` with the given designer name. A missing one fails the
+// current row (see StandIn).
+template <class T = QWidget>
+T* Named(const QObject* root, const QString& name,
+         const std::source_location& where = std::source_location::current()) {
+  if (T* found = root->findChild<T*>(name)) return found;
+  FailMissingControl(root, name, "control", where);
+  return StandIn<T>(root);
+}
+
+// Triggers the menu item with the given designer name, as a click would; a
+// missing one fails the current row.
+inline void TriggerMenu(Form1& form, const QString& name,
+                        const std::source_location& where = std::source_location::current()) {
   QAction* action = form.findChild<QAction*>(name);
-  Q_ASSERT_X(action, "TriggerMenu", qPrintable(name));
+  if (!action) {
+    FailMissingControl(&form, name, "menu item", where);
+    return;
+  }
   action->trigger();
 }
 

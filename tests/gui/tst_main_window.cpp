@@ -5,9 +5,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -414,6 +419,26 @@ class MainWindowTest : public QObject {
       TriggerMenu(*f.form, menu);
       QCOMPARE(f.ui().Text8->text(), listing);
     }
+  }
+
+  // The results box does not wrap: a record longer than the box stays one
+  // line on the screen, reached with the horizontal scroll bar.
+  void resultsBoxKeepsLongLinesWhole() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "pqx");
+    const QString line = QString("7059,11.3066,23.4946,").repeated(30);
+    f.ui().Text8->setText(line + "\r\n7060,10.4984,22.9057");
+    QCoreApplication::processEvents();
+    auto* editor = qobject_cast<QPlainTextEdit*>(f.ui().Text8->editor());
+    QVERIFY(editor);
+    QVERIFY(editor->fontMetrics().horizontalAdvance(line) > editor->viewport()->width());
+    const QTextBlock first = editor->document()->firstBlock();
+    QCOMPARE(first.text(), line);
+    editor->document()->documentLayout()->blockBoundingRect(first);  // lays the block out
+    QCOMPARE(first.layout()->lineCount(), 1);
+    QScrollBar* bar = editor->horizontalScrollBar();
+    QVERIFY(bar->isVisible());
+    QVERIFY(bar->maximum() > 0);
   }
 
   void panelsKeepTheirBoxesWhileHidden() {

@@ -1,5 +1,6 @@
 // The straight-line panel through the real main window: box texts in, the
 // results box and the point box out, byte for byte.
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "gui_test_main.h"
@@ -117,6 +118,36 @@ class StraightLineTest : public QObject {
     ui.Text46->setText("45");
     f.form->Command16_Click();
     QVERIFY(ui.Text8->text().startsWith("kept7019,277455.152,497344.4701\r\n"));
+  }
+
+  // What the user types into the results box stays in front of a listing
+  // that is appended before anything reads the box, line break as CR LF.
+  void typedTextStaysBeforeTheListing() {
+    MainWindowFixture f;
+    auto& ui = f.ui();
+    tarnix::test::TriggerMenu(*f.form, "zxjs");
+    ui.Text46->setText("2");
+    auto* editor = qobject_cast<QPlainTextEdit*>(ui.Text8->editor());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "K7018");
+    QTest::keyClick(editor, Qt::Key_Return);
+    f.form->Command16_Click();
+    QCOMPARE(ui.Text8->text(), QString("K7018\r\n"
+                                       "7019,277455.152,497344.4701\r\n"
+                                       "7020,277454.3039,497343.9402\r\n"));
+  }
+
+  // The start chainage is read inside the loop: a line too short for one
+  // record does not read it, so a start chainage without a number lists
+  // nothing and shows no message.
+  void lineTooShortReadsNoStartChainage() {
+    MainWindowFixture f;
+    auto& ui = f.ui();
+    ui.Text8->setText("kept");
+    SetBoxes(ui, {"Text46=0.9", "Text9=abc"});
+    f.form->Command16_Click();
+    QCOMPARE(ui.Text8->text(), QString("kept"));
+    QCOMPARE(f.messages.prompts(), QStringList());
   }
 
   void continuesTheLastLineOfEarlierText() {

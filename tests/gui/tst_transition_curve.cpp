@@ -21,9 +21,7 @@ const QString kContinue = QString::fromUtf8("点击继续计算");
 const QString kRange = QString::fromUtf8("你会不会输啊，里程超限了，不要小于直缓大于缓直 Do you understand");
 
 TextBox* Box(MainWindowFixture& f, const QString& name) {
-  TextBox* box = tarnix::test::Named<TextBox>(f.form.get(), name);
-  Q_ASSERT_X(box, "Box", qPrintable(name));
-  return box;
+  return tarnix::test::Named<TextBox>(f.form.get(), name);
 }
 
 QString Text(MainWindowFixture& f, const QString& name) { return Box(f, name)->text(); }

@@ -118,6 +118,9 @@ class VerticalCurveTest : public QObject {
     QTest::addColumn<bool>("outOfRange");
     QTest::newRow("PVI belongs to the start side")
         << QStringList{"Option4", "Text31=1670"} << "48.7004" << false;
+    // An end elevation unlike the listing's: the end side would give 50.0517.
+    QTest::newRow("PVI takes the start side, not the end elevation")
+        << QStringList{"Option4", "Text31=1670", "Text36=50"} << "48.7004" << false;
     QTest::newRow("start side") << QStringList{"Option4", "Text31=1650"} << "48.8364" << false;
     QTest::newRow("start point") << QStringList{"Option4", "Text31=1638.3"} << "48.953" << false;
     QTest::newRow("end point") << QStringList{"Option4", "Text31=1701.7"} << "48.6487" << false;
@@ -157,6 +160,22 @@ class VerticalCurveTest : public QObject {
     const QStringList expected =
         outOfRange ? QStringList{kOutOfRange, kOutOfRange} : QStringList{};
     QCOMPARE(f.messages.prompts(), expected);
+  }
+
+  // Command1 alternates after a computing click as well: the next click only
+  // empties Text33, the one after it computes again.
+  void elevationClickAfterComputingEmpties() {
+    MainWindowFixture f;
+    auto& ui = f.ui();
+    ui.Option4->setChecked(true);
+    List(f);
+    f.form->Command1_Click();
+    f.form->Command1_Click();
+    QCOMPARE(ui.Text33->text(), QString("48.6957"));
+    f.form->Command1_Click();
+    QCOMPARE(ui.Text33->text(), QString());
+    f.form->Command1_Click();
+    QCOMPARE(ui.Text33->text(), QString("48.6957"));
   }
 
   void elementsOfAGradeOfZero() {
@@ -470,6 +489,54 @@ class VerticalCurveTest : public QObject {
     QVERIFY(!ui.Picture1->isHidden());
     QVERIFY(ui.Picture2->isHidden());
     QVERIFY(!ui.Option3->isChecked() && !ui.Option4->isChecked());
+  }
+
+  // Each sketch draws its own grades: read from left to right, its drawing
+  // falls where its grade is negative and rises where it is positive, so no
+  // sketch can stand in for another. The height of a part of the drawing is
+  // the mean height of its light pixels in a strip (left, middle, right).
+  void sketchesSlopeAsTheirGrades_data() {
+    QTest::addColumn<int>("sketch");
+    QTest::addColumn<QString>("slopes");  // entry grade, exit grade
+    QTest::newRow("Picture1: sag") << 1 << "falls,rises";
+    QTest::newRow("Picture2: crest") << 2 << "rises,falls";
+    QTest::newRow("Picture3: both falling") << 3 << "falls,falls";
+    QTest::newRow("Picture4: both rising") << 4 << "rises,rises";
+  }
+  void sketchesSlopeAsTheirGrades() {
+    QFETCH(int, sketch);
+    QFETCH(QString, slopes);
+    MainWindowFixture f;
+    auto& ui = f.ui();
+    tarnix::GradeSketch* sketches[] = {ui.Picture1, ui.Picture2, ui.Picture3, ui.Picture4};
+    const QImage image = sketches[sketch - 1]->grab().toImage();
+    // Mean depth (0 top, 1 bottom) of the light pixels between two fractions
+    // of the width.
+    auto depth = [&](double from, double to) {
+      double sum = 0;
+      int count = 0;
+      for (int x = int(from * image.width()); x < int(to * image.width()); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+          if (image.pixelColor(x, y).lightness() > 128) {
+            sum += double(y) / image.height();
+            ++count;
+          }
+        }
+      }
+      return count ? sum / count : -1.0;
+    };
+    const double left = depth(0, 0.2);
+    const double middle = depth(0.4, 0.6);
+    const double right = depth(0.8, 1);
+    auto slope = [](double from, double to) {
+      return QString(to > from + 0.05 ? "falls" : to < from - 0.05 ? "rises" : "level");
+    };
+    const QString drawn = slope(left, middle) + "," + slope(middle, right);
+    QVERIFY2(drawn == slopes, qPrintable(QString("%1 (depths %2 %3 %4)")
+                                             .arg(drawn)
+                                             .arg(left, 0, 'f', 2)
+                                             .arg(middle, 0, 'f', 2)
+                                             .arg(right, 0, 'f', 2)));
   }
 
   void sketchesHaveTheirSizesAndDraw() {
