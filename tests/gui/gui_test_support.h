@@ -3,9 +3,11 @@
 // lookup of controls by their designer names.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QList>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -76,9 +78,19 @@ class MainWindowFixture {
 // binary on a null pointer (Q_ASSERT is compiled out in the test builds). A
 // lookup that finds nothing records the failure with QTest and hands out a
 // stand-in, owned by `root`, so that the row runs on harmlessly to its end.
+// An abstract control class is stood in for by a concrete one of its kind.
+template <class T>
+struct StandInClass {
+  using type = T;
+};
+template <>
+struct StandInClass<QAbstractButton> {
+  using type = QPushButton;
+};
+
 template <class T>
 T* StandIn(const QObject* root) {
-  T* stand_in = new T;
+  T* stand_in = new typename StandInClass<T>::type;
   QObject* owner = const_cast<QObject*>(root);
   if constexpr (std::is_base_of_v<QWidget, T>) {
     if (auto* widget = qobject_cast<QWidget*>(owner)) {
