@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,7 @@ struct CellRange {
 // "B12" -> {12, 2}; "J1:K1" -> {{1, 10}, {1, 11}}. std::invalid_argument for
 // anything else.
 CellRef ParseRef(std::string_view a1);
+// A range may also be a single cell ("K7"); its corners come out ordered.
 CellRange ParseRange(std::string_view a1);
 std::string RefText(CellRef ref);
 
@@ -62,13 +64,20 @@ using Value = std::variant<std::monostate, double, std::string, bool, ErrorValue
 class Sheet {
  public:
   explicit Sheet(std::string name);
+  // Copies are independent of each other.
+  Sheet(const Sheet& other);
+  Sheet& operator=(const Sheet& other);
+  Sheet(Sheet&&) noexcept;
+  Sheet& operator=(Sheet&&) noexcept;
+  ~Sheet();
 
   const std::string& Name() const;
 
   // ---- Building the stored document (no protection applies) ----
   // Puts what a user would type: "=..." is a formula, a text that reads as a
   // number is that number, the empty text empties the cell, anything else is
-  // a text. Recomputes what depends on the cell.
+  // a text. Recomputes what depends on the cell. A formula this sheet cannot
+  // read throws std::invalid_argument and changes nothing.
   void Put(std::string_view a1, std::string_view typed);
   // A text as it stands, even when it looks like a number or a formula.
   void PutText(std::string_view a1, std::string_view text);
@@ -102,7 +111,7 @@ class Sheet {
   // Whether the user may change the cell: not locked, or the sheet not protected.
   bool Editable(CellRef cell) const;
   // As Put, for a user's edit: false, and nothing changes, when the cell is
-  // not editable.
+  // not editable or the typed formula cannot be read.
   bool Edit(CellRef cell, std::string_view typed);
 
  private:
@@ -114,6 +123,7 @@ class Sheet {
 
 class Workbook {
  public:
+  // The new sheet; references to earlier sheets stay valid.
   Sheet& AddSheet(std::string name);
   int SheetCount() const;
   Sheet& SheetAt(int index);
@@ -122,7 +132,7 @@ class Workbook {
   void Select(int index);
 
  private:
-  std::vector<Sheet> sheets_;
+  std::deque<Sheet> sheets_;
   int selected_ = 0;
 };
 

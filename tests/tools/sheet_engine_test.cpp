@@ -1,0 +1,339 @@
+// The workbook engine: formulas, recalculation, number formats, merges,
+// protection and copies.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+#include "tools/sheet/number_format.h"
+#include "tools/sheet/workbook.h"
+
+namespace tarnix::sheet {
+namespace {
+
+CellRef At(std::string_view a1) { return ParseRef(a1); }
+
+// A1 2, A2 3, A3 a text, A4 empty, A5 -4; each case puts its formula in C1.
+class FormulaTest : public ::testing::Test {
+ protected:
+  FormulaTest() : sheet("S") {
+    sheet.Put("A1", "2");
+    sheet.Put("A2", "3");
+    sheet.Put("A3", "abc");
+    sheet.Put("A5", "-4");
+  }
+  std::string ShownOf(std::string_view formula) {
+    sheet.Put("C1", formula);
+    return sheet.Shown(At("C1"));
+  }
+  Sheet sheet;
+};
+
+TEST_F(FormulaTest, OperatorsFunctionsAndKinds) {
+  const struct {
+    const char* formula;
+    const char* shown;
+  } cases[] = {
+      {"=1+2*3", "7"},
+      {"=(1+2)*3", "9"},
+      {"=10-2-3", "5"},
+      {"=12/3/2", "2"},
+      {"=-2^2", "4"},  // the sign binds before ^
+      {"=2^3^2", "64"},  // ^ goes left to right
+      {"=2^-1", "0.5"},
+      {"=-A1*-A2", "6"},
+      {"= A1 * A2 ", "6"},
+      {"=a1+$A$2", "5"},
+      {"=A4+1", "1"},  // an empty cell counts as 0
+      {"=A4", "0"},
+      {"=0.1+0.2", "0.3"},
+      {"=1+2&\"a\"", "3a"},
+      {"=A4&\"x\"&A1", "x2"},
+      {"=1/3&\"\"", "0.333333333333333"},  // & writes 15 digits, not what a cell shows
+      {"=1E20&\"\"", "1E+20"},
+      {"=\"a\"\"b\"", "a\"b"},
+      {"=1<2", "TRUE"},
+      {"=A1>=2", "TRUE"},
+      {"=A1<>2", "FALSE"},
+      {"=\"abc\"=\"ABC\"", "TRUE"},
+      {"=A3=\"ABC\"", "TRUE"},
+      {"=A4=0", "TRUE"},
+      {"=A4=\"\"", "TRUE"},
+      {"=1=\"1\"", "FALSE"},
+      {"=\"abc\">5", "TRUE"},  // texts sort after numbers
+      {"=1+2>2", "TRUE"},
+      {"=if(A1>1,\"big\",\"small\")", "big"},
+      {"=IF(A1>5,1)", "FALSE"},
+      {"=IF(A1>5,1,)", "0"},
+      {"=IF(A4,1,2)", "2"},
+      {"=IF(TRUE,1,1/0)", "1"},
+      {"=AND(A1>1,A2>1)", "TRUE"},
+      {"=And(A1>1,A2>5,TRUE)", "FALSE"},
+      {"=POWER(A1,3)", "8"},
+      {"=POWER((A1^2+5),0.5)", "3"},
+      {"=SQRT(16)", "4"},
+      {"=PI()", "3.141592654"},
+      {"=sin(PI()/2)", "1"},
+      {"=COS(0)+TAN(0)", "1"},
+      {"=ASIN(1)*2-PI()", "0"},
+      {"=ACOS(-1)", "3.141592654"},
+      {"=ATAN(1)*4", "3.141592654"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownOf(c.formula), c.shown) << c.formula;
+}
+
+TEST_F(FormulaTest, Errors) {
+  const struct {
+    const char* formula;
+    const char* shown;
+  } cases[] = {
+      {"=1/0", "#DIV/0!"},
+      {"=1/A4", "#DIV/0!"},
+      {"=0^-1", "#DIV/0!"},
+      {"=SQRT(A5)", "#NUM!"},
+      {"=ACOS(2)", "#NUM!"},
+      {"=ASIN(-1.5)", "#NUM!"},
+      {"=(-8)^(1/3)", "#NUM!"},
+      {"=10^400", "#NUM!"},
+      {"=A3+1", "#VALUE!"},
+      {"=-A3", "#VALUE!"},
+      {"=IF(A3,1,2)", "#VALUE!"},
+      {"=IF(1/0>1,1,2)", "#DIV/0!"},
+      {"=(1/0)&\"x\"", "#DIV/0!"},
+      {"=SQRT(-1)+1/0", "#NUM!"},  // the left error wins
+      {"=AND(TRUE,1/0)", "#DIV/0!"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownOf(c.formula), c.shown) << c.formula;
+}
+
+TEST_F(FormulaTest, UnreadableFormulasAreRefusedAndChangeNothing) {
+  sheet.Put("C1", "=A1+1");
+  for (const char* bad : {"=", "=1+", "=(1", "=FOO(1)", "=IF(1)", "=PI(1)", "=SQRT(1,2)", "=\"abc", "=A0", "=1 2",
+                          "=ZZZZ1"}) {
+    EXPECT_THROW(sheet.Put("C1", bad), std::invalid_argument) << bad;
+    sheet.SetProtected(false);
+    EXPECT_FALSE(sheet.Edit(At("C1"), bad)) << bad;
+    EXPECT_EQ(sheet.Typed(At("C1")), "=A1+1");
+    EXPECT_EQ(sheet.Shown(At("C1")), "3");
+  }
+}
+
+TEST(SheetContent, TypedKinds) {
+  Sheet s("S");
+  s.Put("A1", "1.6814");
+  s.Put("A2", "Z2");
+  s.Put("A3", "=A1*2");
+  s.PutText("A4", "=A1");
+  s.PutText("A5", "12");
+  s.Put("A6", " ");
+  EXPECT_EQ(s.ValueAt(At("A1")), Value(1.6814));
+  EXPECT_EQ(s.Typed(At("A1")), "1.6814");
+  EXPECT_EQ(s.ValueAt(At("A2")), Value(std::string("Z2")));
+  EXPECT_EQ(s.Typed(At("A3")), "=A1*2");
+  EXPECT_EQ(s.Shown(At("A3")), "3.3628");
+  EXPECT_EQ(s.Shown(At("A4")), "=A1");
+  EXPECT_EQ(s.ValueAt(At("A5")), Value(std::string("12")));
+  EXPECT_EQ(s.Shown(At("A6")), " ");
+  s.Put("A1", "");
+  EXPECT_EQ(s.ValueAt(At("A1")), Value());
+  EXPECT_EQ(s.Shown(At("A3")), "0");
+  EXPECT_EQ(s.Typed(At("B9")), "");
+}
+
+TEST(SheetRecalculation, ErrorsPassOnAndClearAgain) {
+  Sheet s("S");
+  s.Put("B1", "=1/A1");
+  s.Put("B2", "=B1+1");
+  s.Put("B3", "=B2&\"m\"");
+  s.Put("B4", "=IF(B2>1,1,0)");
+  for (const char* cell : {"B1", "B2", "B3", "B4"}) EXPECT_EQ(s.Shown(At(cell)), "#DIV/0!") << cell;
+  s.Put("A1", "4");
+  EXPECT_EQ(s.Shown(At("B2")), "1.25");
+  EXPECT_EQ(s.Shown(At("B3")), "1.25m");
+  EXPECT_EQ(s.Shown(At("B4")), "1");
+  s.Put("A1", "x");
+  EXPECT_EQ(s.Shown(At("B3")), "#VALUE!");
+}
+
+TEST(SheetRecalculation, EditsReachEveryDependantAfterItsInputs) {
+  Sheet s("S");
+  // Formulas before their inputs, a diamond (D1 reads B1 directly and via C1).
+  s.Put("D1", "=C1+B1");
+  s.Put("C1", "=A1+B1");
+  s.Put("B1", "=A1*2");
+  s.Put("A1", "5");
+  EXPECT_EQ(s.Shown(At("D1")), "25");
+  // Replacing a formula drops what it read before.
+  s.Put("C1", "=7");
+  s.Put("A1", "1");
+  EXPECT_EQ(s.Shown(At("C1")), "7");
+  EXPECT_EQ(s.Shown(At("D1")), "9");
+}
+
+TEST(SheetRecalculation, EachDependantIsComputedOnce) {
+  // A ladder in which every rung reads both cells of the rung above: a
+  // recomputation that follows every path would need 2^60 steps.
+  Sheet s("S");
+  s.Put("A1", "1");
+  s.Put("B1", "1");
+  for (int r = 2; r <= 60; ++r) {
+    const std::string up = std::to_string(r - 1);
+    s.Put("A" + std::to_string(r), "=A" + up + "+B" + up);
+    s.Put("B" + std::to_string(r), "=A" + up + "-B" + up + "+1");
+  }
+  const auto start = std::chrono::steady_clock::now();
+  s.Put("A1", "2");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(s.Shown(At("A2")), "3");
+  EXPECT_EQ(s.Shown(At("B2")), "2");
+  EXPECT_EQ(s.Shown(At("A3")), "5");
+  EXPECT_EQ(s.Shown(At("B3")), "2");
+}
+
+TEST(SheetRecalculation, CircularReferencesGiveZeroAndEnd) {
+  Sheet s("S");
+  s.Put("A1", "=B1+1");
+  s.Put("B1", "=A1+1");
+  EXPECT_EQ(s.Shown(At("A1")), "0");
+  EXPECT_EQ(s.Shown(At("B1")), "0");
+  s.Put("B1", "3");
+  EXPECT_EQ(s.Shown(At("A1")), "4");
+}
+
+TEST(NumberFormats, ShownTexts) {
+  const char* red_negative = "0.000_);[Red]\\(0.000\\)";
+  const char* degrees = "#0.000\"°\"";
+  const struct {
+    double value;
+    const char* format;
+    const char* shown;
+    bool red;
+  } cases[] = {
+      {0, "General", "0", false},
+      {-0.0885100000000001, "General", "-0.08851", false},
+      {1894.288585, "General", "1894.288585", false},
+      {1.0 / 3, "General", "0.333333333", false},
+      {-1.0 / 3, "", "-0.33333333", false},
+      {2.0 / 3, "General", "0.666666667", false},
+      {12345678901, "General", "12345678901", false},
+      {123456789012, "General", "1.23457E+11", false},
+      {-123456789012, "General", "-1.2346E+11", false},
+      {99999999999.9, "General", "1E+11", false},
+      {0.00001234, "General", "0.00001234", false},
+      {0.0000001234, "General", "1.234E-07", false},
+      {1e-300, "General", "1E-300", false},
+      {0.42927, "0.000000_ ", "0.429270 ", false},
+      {-0.08853, "0.000000_ ", "-0.088530 ", false},
+      {0, "0.00000_ ", "0.00000 ", false},
+      {-0.36936, "0.00000_ ", "-0.36936 ", false},
+      {7.2, red_negative, "7.200 ", false},
+      {0, red_negative, "0.000 ", false},
+      {-1.5, red_negative, "(1.500)", true},
+      {1234.56789, red_negative, "1234.568 ", false},
+      {0.0005, red_negative, "0.001 ", false},  // halves away from zero
+      {36.33605714, degrees, "36.336°", false},
+      {0.5, degrees, "0.500°", false},
+      {-2.25, degrees, "-2.250°", false},
+  };
+  for (const auto& c : cases) {
+    const ShownNumber shown = FormatNumber(c.value, c.format);
+    EXPECT_EQ(shown.text, c.shown) << c.value << " " << c.format;
+    EXPECT_EQ(shown.red, c.red) << c.value << " " << c.format;
+  }
+}
+
+TEST(NumberFormats, OnlyNumbersFollowTheFormat) {
+  Sheet s("S");
+  s.SetFormat("A1:A4", "0.000_);[Red]\\(0.000\\)");
+  s.Put("A1", "=IF(1>0,\" \")");
+  s.Put("A2", "=1>0");
+  s.Put("A3", "=-1/8");
+  s.Put("A4", "=SQRT(-1)");
+  EXPECT_EQ(s.Shown(At("A1")), " ");
+  EXPECT_EQ(s.Shown(At("A2")), "TRUE");
+  EXPECT_EQ(s.Shown(At("A3")), "(0.125)");
+  EXPECT_TRUE(s.ShownRed(At("A3")));
+  EXPECT_EQ(s.Shown(At("A4")), "#NUM!");
+  EXPECT_FALSE(s.ShownRed(At("A4")));
+}
+
+TEST(SheetLayout, MergesFillsNotesAndExtent) {
+  Sheet s("S");
+  s.Put("J1", "heading");
+  s.Merge("J1:K1");
+  s.Put("A3", "=J1");
+  s.SetFill("B7", Rgb{255, 255, 0});
+  s.SetNote("E2", "note\nline");
+  EXPECT_EQ(s.Shown(At("J1")), "heading");
+  EXPECT_EQ(s.Shown(At("K1")), "");
+  ASSERT_TRUE(s.MergedRangeOf(At("K1")));
+  EXPECT_EQ(s.MergedRangeOf(At("K1"))->first, At("J1"));
+  EXPECT_FALSE(s.MergedRangeOf(At("L1")));
+  EXPECT_THROW(s.Merge("K1:K2"), std::invalid_argument);
+  EXPECT_EQ(s.Fill(At("B7")), (Rgb{255, 255, 0}));
+  EXPECT_FALSE(s.Fill(At("B8")));
+  EXPECT_EQ(s.Note(At("E2")), "note\nline");
+  EXPECT_EQ(s.RowCount(), 7);
+  EXPECT_EQ(s.ColumnCount(), 11);
+  s.SetFormat("Z100", "0.00");  // a format alone does not widen the sheet
+  EXPECT_EQ(s.RowCount(), 7);
+}
+
+TEST(SheetProtection, LockedCellsRefuseEditsOnlyWhenProtected) {
+  Sheet s("S");
+  s.Put("A1", "1");
+  s.Put("B1", "=A1+1");
+  s.SetLocked("A1", false);
+  EXPECT_TRUE(s.Locked(At("B1")));
+  EXPECT_TRUE(s.Locked(At("Q99")));  // every cell starts locked
+  EXPECT_TRUE(s.Edit(At("B1"), "=A1+2"));
+  s.SetProtected(true);
+  EXPECT_FALSE(s.Editable(At("B1")));
+  EXPECT_FALSE(s.Edit(At("B1"), "5"));
+  EXPECT_FALSE(s.Edit(At("Q99"), "5"));
+  EXPECT_EQ(s.Typed(At("B1")), "=A1+2");
+  EXPECT_TRUE(s.Edit(At("A1"), "10"));
+  EXPECT_EQ(s.Shown(At("B1")), "12");
+  s.Put("B1", "7");  // building the document ignores protection
+  EXPECT_EQ(s.Shown(At("B1")), "7");
+}
+
+TEST(WorkbookCopies, AreIndependent) {
+  Workbook book;
+  Sheet& first = book.AddSheet("one");
+  Sheet& second = book.AddSheet("two");
+  first.Put("A1", "1");  // still valid after the second sheet came
+  first.Put("A2", "=A1*10");
+  second.Put("A1", "x");
+  book.Select(1);
+  Workbook copy = book;
+  copy.SheetAt(0).Put("A1", "2");
+  copy.SheetAt(0).Merge("C1:D1");
+  EXPECT_EQ(copy.SheetAt(0).Shown(At("A2")), "20");
+  EXPECT_EQ(book.SheetAt(0).Shown(At("A2")), "10");
+  EXPECT_TRUE(book.SheetAt(0).MergedRanges().empty());
+  EXPECT_EQ(copy.Selected(), 1);
+  EXPECT_EQ(copy.SheetAt(1).Name(), "two");
+  EXPECT_THROW(book.Select(2), std::out_of_range);
+}
+
+TEST(CellReferences, ReadAndWritten) {
+  EXPECT_EQ(ParseRef("B12"), (CellRef{12, 2}));
+  EXPECT_EQ(ParseRef("aa3"), (CellRef{3, 27}));
+  EXPECT_EQ(ParseRef("XFD1048576"), (CellRef{1048576, 16384}));
+  const CellRange range = ParseRange("K1:J1");
+  EXPECT_EQ(range.first, (CellRef{1, 10}));
+  EXPECT_EQ(range.last, (CellRef{1, 11}));
+  EXPECT_EQ(ParseRange("K7").last, (CellRef{7, 11}));
+  for (const char* bad : {"", "B", "12", "B0", "B012", "B1x", "XFE1", "A1048577", "A-1", "A1:", " A1"}) {
+    EXPECT_THROW(ParseRange(bad), std::invalid_argument) << bad;
+  }
+  EXPECT_EQ(RefText({39, 11}), "K39");
+  EXPECT_EQ(RefText({1, 26}), "Z1");
+  EXPECT_EQ(RefText({5, 27}), "AA5");
+  EXPECT_EQ(RefText({1, 16384}), "XFD1");
+}
+
+}  // namespace
+}  // namespace tarnix::sheet

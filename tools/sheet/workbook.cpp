@@ -1,0 +1,358 @@
+#include "tools/sheet/workbook.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/numbers.h"
+#include "tools/sheet/formula.h"
+#include "tools/sheet/number_format.h"
+
+namespace tarnix::sheet {
+namespace {
+
+constexpr int kMaxRow = 1048576;
+constexpr int kMaxColumn = 16384;
+
+using Key = std::uint64_t;
+Key KeyOf(CellRef ref) { return (static_cast<Key>(ref.row) << 16) | static_cast<Key>(ref.column); }
+CellRef RefOf(Key key) { return {static_cast<int>(key >> 16), static_cast<int>(key & 0xFFFF)}; }
+
+template <class F>
+void ForEachCell(const CellRange& range, F f) {
+  for (int r = range.first.row; r <= range.last.row; ++r) {
+    for (int c = range.first.column; c <= range.last.column; ++c) f(CellRef{r, c});
+  }
+}
+
+}  // namespace
+
+CellRef ParseRef(std::string_view a1) {
+  std::size_t i = 0;
+  int column = 0;
+  while (i < a1.size() && std::isalpha(static_cast<unsigned char>(a1[i])) && i < 3) {
+    column = column * 26 + (std::toupper(static_cast<unsigned char>(a1[i])) - 'A' + 1);
+    ++i;
+  }
+  const std::size_t letters = i;
+  long long row = 0;
+  while (i < a1.size() && std::isdigit(static_cast<unsigned char>(a1[i])) && row <= kMaxRow) {
+    row = row * 10 + (a1[i] - '0');
+    ++i;
+  }
+  if (letters == 0 || i == letters || i != a1.size() || a1[letters] == '0' || row < 1 || row > kMaxRow ||
+      column > kMaxColumn) {
+    throw std::invalid_argument("not a cell reference: " + std::string(a1));
+  }
+  return {static_cast<int>(row), column};
+}
+
+CellRange ParseRange(std::string_view a1) {
+  const std::size_t colon = a1.find(':');
+  const CellRef first = ParseRef(a1.substr(0, colon));
+  const CellRef last = colon == std::string_view::npos ? first : ParseRef(a1.substr(colon + 1));
+  return {{std::min(first.row, last.row), std::min(first.column, last.column)},
+          {std::max(first.row, last.row), std::max(first.column, last.column)}};
+}
+
+std::string RefText(CellRef ref) {
+  std::string letters;
+  for (int c = ref.column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  return letters + std::to_string(ref.row);
+}
+
+std::string ErrorText(ErrorValue error) {
+  switch (error) {
+    case ErrorValue::DivisionByZero: return "#DIV/0!";
+    case ErrorValue::Number: return "#NUM!";
+    case ErrorValue::Value: return "#VALUE!";
+  }
+  return "#VALUE!";
+}
+
+// ---- Sheet ----
+
+struct Sheet::Impl {
+  enum class Content { Empty, Number, Text, Formula };
+  struct Cell {
+    Content content = Content::Empty;
+    std::string typed;  // the text, or the formula with its "="
+    Formula formula;
+    Value value;        // the number, the text, or the formula's last value
+    std::string format;
+    std::optional<Rgb> fill;
+    std::string note;
+    bool locked = true;
+  };
+
+  std::string name;
+  std::unordered_map<Key, Cell> cells;
+  // For each cell, the formula cells that read it.
+  std::unordered_map<Key, std::vector<Key>> readers;
+  std::vector<CellRange> merges;
+  std::unordered_map<Key, std::size_t> merge_index;
+  bool is_protected = false;
+  mutable bool extent_known = false;
+  mutable int row_count = 0;
+  mutable int column_count = 0;
+
+  const Cell* Find(CellRef ref) const {
+    const auto it = cells.find(KeyOf(ref));
+    return it == cells.end() ? nullptr : &it->second;
+  }
+
+  Value Read(CellRef ref) const {
+    const Cell* cell = Find(ref);
+    return cell ? cell->value : Value();
+  }
+
+  void Compute(Cell& cell) {
+    cell.value = Evaluate(cell.formula, [this](CellRef ref) { return Read(ref); });
+  }
+
+  // Puts typed content into a cell; throws before changing anything when a
+  // formula cannot be read.
+  void SetContent(CellRef ref, std::string_view typed, bool as_text) {
+    Cell fresh;
+    if (typed.empty()) {
+      fresh.content = Content::Empty;
+    } else if (!as_text && typed.front() == '=') {
+      fresh.formula = ParseFormula(typed.substr(1));
+      fresh.content = Content::Formula;
+      fresh.typed = std::string(typed);
+    } else {
+      fresh.content = Content::Text;
+      fresh.typed = std::string(typed);
+      fresh.value = fresh.typed;
+      if (!as_text) {
+        try {
+          fresh.value = StrictParse(typed);
+          fresh.content = Content::Number;
+          fresh.typed.clear();
+        } catch (const ConversionError&) {
+        }
+      }
+    }
+    const Key key = KeyOf(ref);
+    Cell& cell = cells[key];
+    if (cell.content == Content::Formula) {
+      for (CellRef p : cell.formula.precedents) {
+        auto& list = readers[KeyOf(p)];
+        list.erase(std::remove(list.begin(), list.end(), key), list.end());
+      }
+    }
+    cell.content = fresh.content;
+    cell.typed = std::move(fresh.typed);
+    cell.formula = std::move(fresh.formula);
+    cell.value = std::move(fresh.value);
+    if (cell.content == Content::Formula) {
+      for (CellRef p : cell.formula.precedents) readers[KeyOf(p)].push_back(key);
+    }
+    extent_known = false;
+    Recalculate(key);
+  }
+
+  // Recomputes the changed cell (when it is a formula) and every formula
+  // that depends on it, directly or not, each once and after everything it
+  // reads. Cells caught in a circle of references get 0.
+  void Recalculate(Key changed) {
+    std::vector<Key> affected{changed};
+    std::unordered_set<Key> seen{changed};
+    for (std::size_t i = 0; i < affected.size(); ++i) {
+      const auto it = readers.find(affected[i]);
+      if (it == readers.end()) continue;
+      for (Key reader : it->second) {
+        if (seen.insert(reader).second) affected.push_back(reader);
+      }
+    }
+    std::unordered_map<Key, int> waiting;  // unfinished precedents within `affected`
+    for (Key key : affected) {
+      const Cell& cell = cells[key];
+      int count = 0;
+      if (cell.content == Content::Formula) {
+        for (CellRef p : cell.formula.precedents) count += seen.count(KeyOf(p)) ? 1 : 0;
+      }
+      waiting[key] = count;
+    }
+    std::vector<Key> ready;
+    for (Key key : affected) {
+      if (waiting[key] == 0) ready.push_back(key);
+    }
+    std::size_t done = 0;
+    while (!ready.empty()) {
+      const Key key = ready.back();
+      ready.pop_back();
+      ++done;
+      Cell& cell = cells[key];
+      if (cell.content == Content::Formula) Compute(cell);
+      const auto it = readers.find(key);
+      if (it == readers.end()) continue;
+      for (Key reader : it->second) {
+        if (--waiting[reader] == 0) ready.push_back(reader);
+      }
+    }
+    if (done == affected.size()) return;
+    for (Key key : affected) {
+      if (waiting[key] > 0) cells[key].value = 0.0;
+    }
+  }
+
+  void ComputeExtent() const {
+    if (extent_known) return;
+    row_count = column_count = 0;
+    for (const auto& [key, cell] : cells) {
+      if (cell.content == Content::Empty && !cell.fill && cell.note.empty()) continue;
+      const CellRef ref = RefOf(key);
+      row_count = std::max(row_count, ref.row);
+      column_count = std::max(column_count, ref.column);
+    }
+    for (const CellRange& range : merges) {
+      row_count = std::max(row_count, range.last.row);
+      column_count = std::max(column_count, range.last.column);
+    }
+    extent_known = true;
+  }
+};
+
+Sheet::Sheet(std::string name) : impl_(std::make_shared<Impl>()) { impl_->name = std::move(name); }
+Sheet::Sheet(const Sheet& other) : impl_(std::make_shared<Impl>(*other.impl_)) {}
+Sheet& Sheet::operator=(const Sheet& other) {
+  if (this != &other) impl_ = std::make_shared<Impl>(*other.impl_);
+  return *this;
+}
+Sheet::Sheet(Sheet&&) noexcept = default;
+Sheet& Sheet::operator=(Sheet&&) noexcept = default;
+Sheet::~Sheet() = default;
+
+const std::string& Sheet::Name() const { return impl_->name; }
+
+void Sheet::Put(std::string_view a1, std::string_view typed) { impl_->SetContent(ParseRef(a1), typed, false); }
+void Sheet::PutText(std::string_view a1, std::string_view text) { impl_->SetContent(ParseRef(a1), text, true); }
+
+void Sheet::Merge(std::string_view range) {
+  const CellRange merged = ParseRange(range);
+  ForEachCell(merged, [&](CellRef ref) {
+    if (impl_->merge_index.count(KeyOf(ref))) throw std::invalid_argument("overlapping merge: " + std::string(range));
+  });
+  const std::size_t index = impl_->merges.size();
+  impl_->merges.push_back(merged);
+  ForEachCell(merged, [&](CellRef ref) { impl_->merge_index[KeyOf(ref)] = index; });
+  impl_->extent_known = false;
+}
+
+void Sheet::SetFill(std::string_view range, Rgb colour) {
+  ForEachCell(ParseRange(range), [&](CellRef ref) { impl_->cells[KeyOf(ref)].fill = colour; });
+  impl_->extent_known = false;
+}
+
+void Sheet::SetFormat(std::string_view range, std::string_view format) {
+  ForEachCell(ParseRange(range), [&](CellRef ref) { impl_->cells[KeyOf(ref)].format = std::string(format); });
+}
+
+void Sheet::SetNote(std::string_view a1, std::string_view note) {
+  impl_->cells[KeyOf(ParseRef(a1))].note = std::string(note);
+  impl_->extent_known = false;
+}
+
+void Sheet::SetLocked(std::string_view range, bool locked) {
+  ForEachCell(ParseRange(range), [&](CellRef ref) { impl_->cells[KeyOf(ref)].locked = locked; });
+}
+
+void Sheet::SetProtected(bool is_protected) { impl_->is_protected = is_protected; }
+
+int Sheet::RowCount() const {
+  impl_->ComputeExtent();
+  return impl_->row_count;
+}
+
+int Sheet::ColumnCount() const {
+  impl_->ComputeExtent();
+  return impl_->column_count;
+}
+
+Value Sheet::ValueAt(CellRef cell) const { return impl_->Read(cell); }
+
+std::string Sheet::Shown(CellRef cell) const {
+  if (const auto merged = MergedRangeOf(cell); merged && !(merged->first == cell)) return {};
+  const Impl::Cell* data = impl_->Find(cell);
+  if (!data) return {};
+  const Value& v = data->value;
+  if (const auto* d = std::get_if<double>(&v)) return FormatNumber(*d, data->format).text;
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  if (const auto* b = std::get_if<bool>(&v)) return *b ? "TRUE" : "FALSE";
+  if (const auto* e = std::get_if<ErrorValue>(&v)) return ErrorText(*e);
+  return {};
+}
+
+std::string Sheet::Typed(CellRef cell) const {
+  const Impl::Cell* data = impl_->Find(cell);
+  if (!data) return {};
+  switch (data->content) {
+    case Impl::Content::Number: return PlainNumberText(std::get<double>(data->value));
+    case Impl::Content::Text:
+    case Impl::Content::Formula: return data->typed;
+    case Impl::Content::Empty: break;
+  }
+  return {};
+}
+
+bool Sheet::ShownRed(CellRef cell) const {
+  const Impl::Cell* data = impl_->Find(cell);
+  if (!data) return false;
+  const auto* d = std::get_if<double>(&data->value);
+  return d && FormatNumber(*d, data->format).red;
+}
+
+std::optional<Rgb> Sheet::Fill(CellRef cell) const {
+  const Impl::Cell* data = impl_->Find(cell);
+  return data ? data->fill : std::nullopt;
+}
+
+std::string Sheet::Note(CellRef cell) const {
+  const Impl::Cell* data = impl_->Find(cell);
+  return data ? data->note : std::string();
+}
+
+bool Sheet::Locked(CellRef cell) const {
+  const Impl::Cell* data = impl_->Find(cell);
+  return data ? data->locked : true;
+}
+
+bool Sheet::Protected() const { return impl_->is_protected; }
+
+std::optional<CellRange> Sheet::MergedRangeOf(CellRef cell) const {
+  const auto it = impl_->merge_index.find(KeyOf(cell));
+  if (it == impl_->merge_index.end()) return std::nullopt;
+  return impl_->merges[it->second];
+}
+
+const std::vector<CellRange>& Sheet::MergedRanges() const { return impl_->merges; }
+
+bool Sheet::Editable(CellRef cell) const { return !impl_->is_protected || !Locked(cell); }
+
+bool Sheet::Edit(CellRef cell, std::string_view typed) {
+  if (cell.row < 1 || cell.row > kMaxRow || cell.column < 1 || cell.column > kMaxColumn) return false;
+  if (!Editable(cell)) return false;
+  try {
+    impl_->SetContent(cell, typed, false);
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+  return true;
+}
+
+// ---- Workbook ----
+
+Sheet& Workbook::AddSheet(std::string name) { return sheets_.emplace_back(std::move(name)); }
+int Workbook::SheetCount() const { return static_cast<int>(sheets_.size()); }
+Sheet& Workbook::SheetAt(int index) { return sheets_.at(static_cast<std::size_t>(index)); }
+const Sheet& Workbook::SheetAt(int index) const { return sheets_.at(static_cast<std::size_t>(index)); }
+int Workbook::Selected() const { return selected_; }
+void Workbook::Select(int index) {
+  if (index < 0 || index >= SheetCount()) throw std::out_of_range("no such sheet");
+  selected_ = index;
+}
+
+}  // namespace tarnix::sheet
