@@ -57,11 +57,13 @@ CellRange ParseRange(std::string_view a1) {
           {std::max(first.row, last.row), std::max(first.column, last.column)}};
 }
 
-std::string RefText(CellRef ref) {
+std::string ColumnText(int column) {
   std::string letters;
-  for (int c = ref.column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
-  return letters + std::to_string(ref.row);
+  for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  return letters;
 }
+
+std::string RefText(CellRef ref) { return ColumnText(ref.column) + std::to_string(ref.row); }
 
 std::string ErrorText(ErrorValue error) {
   switch (error) {

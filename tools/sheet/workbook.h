@@ -48,6 +48,8 @@ CellRef ParseRef(std::string_view a1);
 // A range may also be a single cell ("K7"); its corners come out ordered.
 CellRange ParseRange(std::string_view a1);
 std::string RefText(CellRef ref);
+// The letters of a column: 1 -> "A", 27 -> "AA".
+std::string ColumnText(int column);
 
 struct Rgb {
   std::uint8_t red = 0, green = 0, blue = 0;

@@ -1,0 +1,181 @@
+// The spreadsheet grid and the levelling record book window.
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+#include "gui_test_main.h"
+#include "tools/sheet_view.h"
+
+using namespace tarnix;
+
+namespace {
+
+// Two sheets, the second selected. "one": A1 an input, B1 a locked formula,
+// C1:D1 a merged heading with a fill and a note, E1 a red negative; the
+// sheet is protected.
+sheet::Workbook SmallBook() {
+  sheet::Workbook book;
+  sheet::Sheet& one = book.AddSheet("one");
+  one.Put("A1", "2");
+  one.SetLocked("A1", false);
+  one.Put("B1", "=A1*10");
+  one.Put("C1", "heading");
+  one.Merge("C1:D1");
+  one.SetFill("C1:D1", {255, 255, 0});
+  one.SetNote("C1", "a note");
+  one.Put("E1", "=-A1/4");
+  one.SetFormat("E1", "0.000_);[Red]\\(0.000\\)");
+  one.SetProtected(true);
+  book.AddSheet("two").Put("B3", "x");
+  book.Select(1);
+  return book;
+}
+
+QString Shown(const QAbstractItemModel* model, int row, int column) {
+  return model->data(model->index(row, column)).toString();
+}
+
+// Whether an editor is open in the table.
+bool Editing(QTableView* table) {
+  for (const QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+    if (editor->isVisible()) return true;
+  }
+  return false;
+}
+
+void DoubleClickCell(QTableView* table, int row, int column) {
+  const QRect rect = table->visualRect(table->model()->index(row, column));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+  QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+}  // namespace
+
+class SpreadsheetWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void viewShowsTheSelectedSheetWithTabsInOrder() {
+    SheetView view;
+    view.SetWorkbook(SmallBook());
+    QTabBar* tabs = view.Tabs();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->objectName(), QString("SheetTabs"));
+    QCOMPARE(view.Table()->objectName(), QString("SheetTable"));
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QString("one"));
+    QCOMPARE(tabs->tabText(1), QString("two"));
+    QCOMPARE(tabs->currentIndex(), 1);
+    const QAbstractItemModel* model = view.Table()->model();
+    QCOMPARE(Shown(model, 2, 1), QString("x"));
+    tabs->setCurrentIndex(0);
+    QCOMPARE(view.Book().Selected(), 0);
+    QCOMPARE(Shown(model, 0, 1), QString("20"));
+    QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QString("E"));
+    QCOMPARE(model->headerData(0, Qt::Vertical).toString(), QString("1"));
+    // The tabs lie below the grid.
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(tabs->geometry().top() >= view.Table()->geometry().bottom());
+
+    sheet::Workbook single;
+    single.AddSheet("only").Put("A1", "1");
+    view.SetWorkbook(single);
+    QVERIFY(view.Tabs() == nullptr);
+    QCOMPARE(view.findChildren<QTabBar*>("SheetTabs").size(), 0);
+  }
+
+  void modelRoles() {
+    SheetView view;
+    sheet::Workbook book = SmallBook();
+    book.Select(0);
+    view.SetWorkbook(book);
+    QTableView* table = view.Table();
+    const QAbstractItemModel* model = table->model();
+    QCOMPARE(Shown(model, 0, 2), QString("heading"));
+    QCOMPARE(Shown(model, 0, 3), QString());
+    QCOMPARE(table->columnSpan(0, 2), 2);
+    QCOMPARE(model->data(model->index(0, 1), Qt::EditRole).toString(), QString("=A1*10"));
+    QCOMPARE(model->data(model->index(0, 0), Qt::EditRole).toString(), QString("2"));
+    QCOMPARE(model->data(model->index(0, 2), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 0));
+    QVERIFY(!model->data(model->index(0, 0), Qt::BackgroundRole).isValid());
+    QCOMPARE(model->data(model->index(0, 2), Qt::ToolTipRole).toString(), QString("a note"));
+    QVERIFY(!model->data(model->index(0, 0), Qt::ToolTipRole).isValid());
+    QCOMPARE(Shown(model, 0, 4), QString("(0.500)"));
+    QCOMPARE(model->data(model->index(0, 4), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    QVERIFY(!model->data(model->index(0, 1), Qt::ForegroundRole).isValid());
+    QVERIFY(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
+    QVERIFY(!(model->flags(model->index(0, 1)) & Qt::ItemIsEditable));
+  }
+
+  void setDataEditsUnlockedCellsOnlyAndLeavesTheGivenBook() {
+    SheetView view;
+    sheet::Workbook book = SmallBook();
+    book.Select(0);
+    view.SetWorkbook(book);
+    QAbstractItemModel* model = view.Table()->model();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QVERIFY(!model->setData(model->index(0, 1), "5"));
+    QCOMPARE(model->data(model->index(0, 1), Qt::EditRole).toString(), QString("=A1*10"));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(model->setData(model->index(0, 0), "3"));
+    QCOMPARE(Shown(model, 0, 1), QString("30"));
+    QCOMPARE(Shown(model, 0, 4), QString("(0.750)"));
+    QVERIFY(changed.count() >= 1);
+    const QModelIndex from = changed.last().at(0).value<QModelIndex>();
+    const QModelIndex to = changed.last().at(1).value<QModelIndex>();
+    QVERIFY(from.row() <= 0 && from.column() <= 1 && to.row() >= 0 && to.column() >= 4);
+    QCOMPARE(book.SheetAt(0).Shown({1, 2}), std::string("20"));
+  }
+
+  void doubleClickOrTypingEditsAndEnterCommits() {
+    SheetView view;
+    sheet::Workbook book = SmallBook();
+    book.Select(0);
+    view.SetWorkbook(book);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableView* table = view.Table();
+
+    DoubleClickCell(table, 0, 1);  // the locked formula
+    QVERIFY(!Editing(table));
+
+    DoubleClickCell(table, 0, 0);
+    QVERIFY(Editing(table));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString("2"));
+    editor->selectAll();
+    QTest::keyClicks(editor, "7");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!Editing(table));  // the commit is queued
+    QCOMPARE(Shown(table->model(), 0, 1), QString("70"));
+
+    // Typing on a selected cell starts an editor with what is typed.
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->setFocus();
+    QTest::keyClicks(table, "4");
+    QVERIFY(Editing(table));
+    QTest::keyClick(table->viewport()->findChild<QLineEdit*>(), Qt::Key_Enter);
+    QTRY_VERIFY(!Editing(table));
+    QCOMPARE(Shown(table->model(), 0, 1), QString("40"));
+
+    table->setCurrentIndex(table->model()->index(0, 1));
+    QTest::keyClicks(table, "9");
+    QVERIFY(!Editing(table));
+    QCOMPARE(Shown(table->model(), 0, 1), QString("40"));
+
+    // The view may go while an editor is open (its window closes).
+    DoubleClickCell(table, 0, 0);
+    QVERIFY(Editing(table));
+  }
+};
+
+TARNIX_GUI_TEST_MAIN(SpreadsheetWindowsTest)
+#include "tst_spreadsheet_windows.moc"

@@ -1,0 +1,64 @@
+// The grid in which the spreadsheet windows show their workbook: one table
+// of the selected sheet and, for a workbook of several sheets, the sheet tabs
+// below it. The view works on its own copy of the workbook, so edits last as
+// long as the view and never reach the document the window was given.
+//
+// A double-click, or typing, on a cell the sheet lets the user change opens
+// an editor with the cell's formula or typed text; Enter commits it and the
+// cells that depend on it show their new values. A locked cell of a
+// protected sheet opens no editor.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QWidget>
+
+#include "tools/sheet/workbook.h"
+
+class QTabBar;
+class QTableView;
+
+namespace tarnix {
+
+// Model index (r - 1, c - 1) is cell (r, c) of the sheet it shows.
+class SheetModel final : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit SheetModel(QObject* parent = nullptr);
+
+  // Shows `sheet`, which must outlive the model or be replaced first.
+  void SetSheet(sheet::Sheet* sheet);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+ private:
+  sheet::Sheet* sheet_ = nullptr;
+  int rows_ = 0;
+  int columns_ = 0;
+};
+
+class SheetView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SheetView(QWidget* parent = nullptr);
+  ~SheetView() override;
+  // Shows a copy of `book`, selected sheet first; edits change only the view's copy.
+  void SetWorkbook(sheet::Workbook book);
+  sheet::Workbook& Book();
+  QTableView* Table() const;
+  QTabBar* Tabs() const;  // null when the workbook has one sheet
+
+ private:
+  void ShowSheet(int index);
+
+  sheet::Workbook book_;
+  SheetModel* model_;
+  QTableView* table_;
+  QTabBar* tabs_ = nullptr;
+};
+
+}  // namespace tarnix
