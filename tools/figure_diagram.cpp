@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QTabBar>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -294,7 +293,7 @@ void FigureDiagramDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
                                   const QModelIndex& index) const {
   QStyledItemDelegate::paint(painter, option, index);
   const sheet::Workbook& book = view_->Book();
-  const int shown = view_->Tabs() ? view_->Tabs()->currentIndex() : book.Selected();
+  const int shown = book.Selected();  // the sheet the view shows
   if (shown < 0 || shown >= book.SheetCount()) return;
   for (const FigureBlock& block : FigureBlocks(book.SheetAt(shown).Name())) {
     if (block.first_row == index.row() + 1) {
