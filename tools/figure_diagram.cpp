@@ -218,7 +218,7 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
     case D::Segment:
       s.Chord(50, 80, 48, 30, 120);
       s.Dashed();
-      s.Line(50, 80, 50, 32);
+      s.Line(50, 56, 50, 32);  // the rise, from the chord to the arc
       break;
     case D::Fillet:
       // The corner between two tangents and the arc that rounds it off.
