@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -12,6 +14,56 @@ namespace tarnix {
 namespace {
 
 sheet::CellRef CellOf(const QModelIndex& index) { return {index.row() + 1, index.column() + 1}; }
+
+// Paints a text too long for its cell across the empty cells to its right,
+// as a spreadsheet does, so that titles and notes in one cell can be read.
+class OverflowDelegate final : public QStyledItemDelegate {
+ public:
+  OverflowDelegate(QTableView* table) : QStyledItemDelegate(table), table_(table) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int alignment = index.data(Qt::TextAlignmentRole).toInt();
+    const int margin = 3;
+    if (!(alignment & Qt::AlignLeft) || text.isEmpty() || text.contains(u'\n') ||
+        option.fontMetrics.horizontalAdvance(text) + 2 * margin <= option.rect.width() ||
+        table_->rowSpan(index.row(), index.column()) > 1) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QRect area = option.rect;
+    const QAbstractItemModel* model = index.model();
+    const int after = index.column() + table_->columnSpan(index.row(), index.column());
+    for (int column = after; column < model->columnCount(); ++column) {
+      if (area.width() >= option.fontMetrics.horizontalAdvance(text) + 2 * margin) break;
+      const QModelIndex next = model->index(index.row(), column);
+      if (table_->isColumnHidden(column) || !next.data(Qt::DisplayRole).toString().isEmpty() ||
+          next.data(Qt::BackgroundRole).isValid() || table_->rowSpan(index.row(), column) > 1 ||
+          table_->columnSpan(index.row(), column) > 1 ||
+          table_->model()->flags(next) == Qt::NoItemFlags) {
+        break;
+      }
+      area.setRight(table_->visualRect(next).right());
+    }
+    QStyleOptionViewItem bare = option;
+    initStyleOption(&bare, index);
+    bare.text.clear();
+    table_->style()->drawControl(QStyle::CE_ItemViewItem, &bare, painter, table_);
+    painter->save();
+    painter->setFont(option.font);
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->setPen(foreground.isValid() ? foreground.value<QBrush>().color()
+                                         : option.palette.color(option.state & QStyle::State_Selected
+                                                                    ? QPalette::HighlightedText
+                                                                    : QPalette::Text));
+    painter->setClipRect(area);
+    painter->drawText(area.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->restore();
+  }
+
+ private:
+  QTableView* table_;
+};
 
 }  // namespace
 
@@ -85,10 +137,12 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
 SheetView::SheetView(QWidget* parent) : QWidget(parent), model_(new SheetModel(this)), table_(new QTableView(this)) {
   table_->setObjectName("SheetTable");
   table_->setModel(model_);
+  table_->setItemDelegate(new OverflowDelegate(table_));
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   table_->setWordWrap(false);
   table_->horizontalHeader()->setDefaultSectionSize(80);
+  table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setDefaultSectionSize(20);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   auto* layout = new QVBoxLayout(this);

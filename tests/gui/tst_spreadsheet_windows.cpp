@@ -8,10 +8,16 @@
 #include <QTableView>
 #include <QTest>
 
+#include <QLabel>
+#include <QScrollBar>
+
+#include "core/ui/secondary_window.h"
 #include "gui_test_main.h"
+#include "gui_test_support.h"
 #include "tools/sheet_view.h"
 
 using namespace tarnix;
+using namespace tarnix::test;
 
 namespace {
 
@@ -54,12 +60,122 @@ void DoubleClickCell(QTableView* table, int row, int column) {
   QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
+// The open window with the given caption, or null.
+FormWindow* OpenWindow(const QString& caption) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* form = qobject_cast<FormWindow*>(w);
+    if (form && w->isVisible() && w->windowTitle() == caption) return form;
+  }
+  return nullptr;
+}
+
+// Lets closed windows go (their deletion is deferred to the event loop).
+void SettleClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+const QString kLevellingCaption = QString::fromUtf8("二等水准计算");
+
+// Model index of cell "K38" and the like.
+QModelIndex IndexOf(const QAbstractItemModel* model, std::string_view a1) {
+  const sheet::CellRef cell = sheet::ParseRef(a1);
+  return model->index(cell.row - 1, cell.column - 1);
+}
+
+QString ShownAt(const QAbstractItemModel* model, std::string_view a1) {
+  return model->data(IndexOf(model, a1)).toString();
+}
+
 }  // namespace
 
 class SpreadsheetWindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() {
+    SettleClosedWindows();
+    QVERIFY(LoadedWindows().isEmpty());
+  }
+
+  // ---- The levelling record book window ----------------------------------
+
+  void levellingWindowLayout() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "szjs");
+    FormWindow* window = OpenWindow(kLevellingCaption);
+    QVERIFY(window);
+    QCOMPARE(window->size(), QSize(1203, 558));
+    auto* label = Named<QLabel>(window, "Label1");
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString::fromUtf8("请双击打开"));
+    QCOMPARE(label->geometry(), QRect(48, 24, 89, 17));
+    QCOMPARE(label->font().pointSize(), 12);
+    auto* sheet1 = Named<SheetView>(window, "Sheet1");
+    QVERIFY(sheet1);
+    // Left and top as laid out; it ends at the client edges so that its
+    // scroll bars show instead of lying outside the window.
+    QCOMPARE(sheet1->geometry(), QRect(48, 48, 1155, 510));
+    QCOMPARE(sheet1->geometry().bottomRight(), QPoint(window->width() - 1, window->height() - 1));
+    QVERIFY(sheet1->Tabs() == nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(sheet1->Table()->verticalScrollBar()->isVisible());
+    window->close();
+  }
+
+  void levellingWindowShowsTheBookAndForgetsEditsOnClose() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "szjs");
+    FormWindow* window = OpenWindow(kLevellingCaption);
+    QVERIFY(window);
+    QAbstractItemModel* model = Named<SheetView>(window, "Sheet1")->Table()->model();
+    QCOMPARE(model->rowCount(), 39);
+    QCOMPARE(ShownAt(model, "K38"), QString("1894.288585"));
+    QCOMPARE(ShownAt(model, "L9"), QString("0.42924,0.4293,1894.96767"));
+    QCOMPARE(ShownAt(model, "J1"), QString::fromUtf8("黄色部分为计算结果不可更改"));
+    QCOMPARE(model->data(IndexOf(model, "K7"), Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 255, 0));
+
+    QVERIFY(!(model->flags(IndexOf(model, "K38")) & Qt::ItemIsEditable));
+    QVERIFY(!model->setData(IndexOf(model, "K38"), "1"));
+    QVERIFY(model->setData(IndexOf(model, "G35"), "1.5"));  // block 8 gets its own backsight
+    QCOMPARE(ShownAt(model, "G37"), QString("0.253330 "));
+    QCOMPARE(ShownAt(model, "I35"), QString("4.51550 "));
+
+    window->close();
+    SettleClosedWindows();
+    TriggerMenu(*f.form, "szjs");
+    window = OpenWindow(kLevellingCaption);
+    QVERIFY(window);
+    model = Named<SheetView>(window, "Sheet1")->Table()->model();
+    QCOMPARE(ShownAt(model, "G35"), QString());
+    QCOMPARE(ShownAt(model, "K38"), QString("1894.288585"));
+    window->close();
+  }
+
+  void levellingWindowEditsByMouseAndKeys() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "szjs");
+    FormWindow* window = OpenWindow(kLevellingCaption);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
+    const QModelIndex mean = IndexOf(table->model(), "J7");
+    DoubleClickCell(table, mean.row(), mean.column());
+    QVERIFY(!Editing(table));
+    const QModelIndex start = IndexOf(table->model(), "K7");
+    DoubleClickCell(table, start.row(), start.column());
+    QVERIFY(Editing(table));
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QCOMPARE(editor->text(), QString("1894.5384"));
+    editor->selectAll();
+    QTest::keyClicks(editor, "1900");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!Editing(table));
+    QCOMPARE(ShownAt(table->model(), "K10"), QString("1900.42927"));
+    window->close();
+  }
+
+  // ---- The grid -------------------------------------------------------------
+
   void viewShowsTheSelectedSheetWithTabsInOrder() {
     SheetView view;
     view.SetWorkbook(SmallBook());
