@@ -61,6 +61,10 @@ bool TransitionListingSpacingAccepted(const TransitionCurveInput& in,
   return total <= kMaxListingRecords;
 }
 
+bool TransitionListingSpacingTooLarge(const TransitionCurveInput& in) {
+  return LenientParse(in.spacing) > FLT_MAX;
+}
+
 void ListTransitionCurve(Turn turn, const TransitionCurveInput& in,
                          const TransitionCurveElementTexts& el, TransitionListing& out) {
   const bool left = turn == Turn::Left;

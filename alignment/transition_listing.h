@@ -52,6 +52,10 @@ struct TransitionListing {
 bool TransitionListingSpacingAccepted(const TransitionCurveInput& input,
                                       const TransitionCurveElementTexts& elements);
 
+// Whether the spacing lies beyond the single-precision range in which the
+// listing counts, so that a refusal must say it is too large, not too small.
+bool TransitionListingSpacingTooLarge(const TransitionCurveInput& input);
+
 // Computes the listing into `out`. When a step fails (a box read strictly
 // that holds no number, an arithmetic error), the NumberError propagates and
 // `out` keeps everything made before that step, which the window still writes.

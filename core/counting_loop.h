@@ -26,9 +26,13 @@ namespace tarnix {
 // The most records one listing may write into a results box.
 inline constexpr double kMaxListingRecords = 10'000'000;
 
-// Shown when a listing refuses its spacing.
+// Shown when a listing refuses its spacing as 0, too small to move the
+// counter, or making more records than a box can hold.
 inline constexpr const char* kLoopRefusedMessage =
     "几米算一个的数值无效：为0、太小或记录太多，计算无法结束，请改大间距";
+// Shown when a listing refuses its spacing as too large for the precision it
+// counts in.
+inline constexpr const char* kSpacingTooLargeMessage = "几米算一个的数值太大，超出范围，请改小间距";
 
 enum class LoopCheck { Runs, NeverEnds, TooManyPasses };
 
@@ -71,6 +75,13 @@ LoopCheck CheckCountingLoop(T start, T end, T step, double max_passes = kMaxList
 class LoopRefusedError : public NumberError {
  public:
   LoopRefusedError() : NumberError(kLoopRefusedMessage) {}
+};
+
+// A listing's refusal of a spacing beyond the range of its counter: a number
+// error whose text is kSpacingTooLargeMessage.
+class SpacingTooLargeError : public NumberError {
+ public:
+  SpacingTooLargeError() : NumberError(kSpacingTooLargeMessage) {}
 };
 
 // Throws LoopRefusedError unless the loop judged by CheckCountingLoop runs.

@@ -340,7 +340,8 @@ double StrictParse(std::string_view text) {
   const auto result = std::from_chars(p, last, magnitude, std::chars_format::general);
   if (result.ec == std::errc::invalid_argument || result.ptr != last) throw ConversionError(text);
   if (result.ec == std::errc::result_out_of_range) {
-    if (DecimalBeyondRangeIsLarge(p, last)) throw ConversionError(text);
+    // A number too large for a double is one, all the same: it overflows.
+    if (DecimalBeyondRangeIsLarge(p, last)) throw OverflowError();
     return 0;
   }
   if (magnitude == 0) return 0;  // no minus zero

@@ -10,7 +10,8 @@
 // - Three errors can arise; each is a type that a click handler catches at
 //   the step where it arises (see click_guard.h):
 //     ConversionError  - a strict read of a text that is not one number;
-//     OverflowError    - a whole-number conversion or a 16-bit counter out of range;
+//     OverflowError    - a whole-number conversion or a 16-bit counter out of
+//                        range, or a strict read of a number beyond the double range;
 //     ArithmeticError  - a division by zero or a result that is not finite.
 //   No function here ever returns inf or nan as a result to be written.
 #pragma once
@@ -58,8 +59,10 @@ double LenientParse(std::string_view text);
 
 // The whole text, apart from white space (blank, tab, CR, LF) around it, must
 // be one decimal number: optional sign, digits with at most one "." and at
-// least one digit, optional exponent. Anything else, and a number beyond the
-// double range, throws ConversionError. A zero is never negative.
+// least one digit, optional exponent. Anything else throws ConversionError; a
+// number beyond the double range ("1e999", "-1e999", a run of 400 digits)
+// throws OverflowError, one below the smallest subnormal reads as 0. A zero is
+// never negative.
 double StrictParse(std::string_view text);
 
 // 15 significant digits, fixed form for decimal exponents -4..14, exponent

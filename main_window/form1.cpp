@@ -47,9 +47,17 @@ const char* const kNoCalculator = "没有找到计算器程序，请先安装一
 const char* const kCalculators[] = {"gnome-calculator", "kcalc",  "galculator",
                                     "mate-calc",        "qalculate-gtk", "xcalc"};
 
+// The window system's defaults are in place before the first window, the
+// main window itself included, takes its face.
+QWidget* AfterWindowSystemDefaults(QWidget* parent) {
+  ApplyWindowSystemDefaults();
+  return parent;
+}
+
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Form1>()) {
+Form1::Form1(QWidget* parent)
+    : QMainWindow(AfterWindowSystemDefaults(parent)), ui_(std::make_unique<Ui::Form1>()) {
   ui_->setupUi(this);
   setWindowIcon(ProgramIcon());
 

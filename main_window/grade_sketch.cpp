@@ -58,6 +58,27 @@ void Label(QPainter& painter, const QRectF& bounds, QPointF centre, const QStrin
 
 QPointF Midpoint(QPointF a, QPointF b) { return (a + b) / 2; }
 
+// What is left of `area` beside `cover`: the largest of the pieces left,
+// right, above and below it (the whole area when they do not meet, nothing
+// when the cover hides all of it).
+QRect LargestPieceBeside(const QRect& area, const QRect& cover) {
+  if (!area.intersects(cover)) return area;
+  const QRect pieces[] = {
+      QRect(QPoint(area.left(), area.top()), QPoint(cover.left() - 1, area.bottom())),
+      QRect(QPoint(cover.right() + 1, area.top()), QPoint(area.right(), area.bottom())),
+      QRect(QPoint(area.left(), area.top()), QPoint(area.right(), cover.top() - 1)),
+      QRect(QPoint(area.left(), cover.bottom() + 1), QPoint(area.right(), area.bottom())),
+  };
+  QRect best;
+  for (const QRect& piece : pieces) {
+    const QRect kept = piece.intersected(area);
+    if (kept.isValid() && (!best.isValid() || kept.width() * kept.height() > best.width() * best.height())) {
+      best = kept;
+    }
+  }
+  return best;
+}
+
 // A point `distance` pixels from `p`, away from `from`.
 QPointF AwayFrom(QPointF p, QPointF from, double distance) {
   const QPointF d = p - from;
@@ -111,18 +132,46 @@ void GradeSketch::setSketch(int sketch) {
   update();
 }
 
+QRect GradeSketch::ShownRect() const {
+  QRect shown = rect();
+  QPoint origin;  // the top-left corner of `widget`'s parent, in this sketch's coordinates
+  for (const QWidget* widget = this; !widget->isWindow() && widget->parentWidget();
+       widget = widget->parentWidget()) {
+    const QWidget* parent = widget->parentWidget();
+    origin -= widget->pos();
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+      const auto* front = qobject_cast<const QWidget*>(siblings.at(i));
+      if (front == nullptr || front->isWindow() || !front->isVisibleTo(parent)) continue;
+      shown = LargestPieceBeside(shown, front->geometry().translated(origin));
+    }
+    shown &= parent->rect().translated(origin);
+  }
+  return shown;
+}
+
 void GradeSketch::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), Qt::black);
 
-  const QRectF bounds = QRectF(rect()).adjusted(2, 2, -2, -2);
-  const double w = width();
-  const double h = height();
-  auto at = [&](QPointF f) { return QPointF(f.x() * w, f.y() * h); };
+  // When the shown part has changed (the window was resized, a control in
+  // front came or went), the part painted before was laid out for the old
+  // one: draw everything again.
+  const QRect area = ShownRect();
+  if (area != laid_out_) {
+    laid_out_ = area;
+    update();
+  }
+  if (area.width() < 8 || area.height() < 8) return;
+
+  const QRectF bounds = QRectF(area).adjusted(2, 2, -2, -2);
+  const double w = area.width();
+  const double h = area.height();
+  auto at = [&](QPointF f) { return QPointF(area.left() + f.x() * w, area.top() + f.y() * h); };
 
   QFont font = painter.font();
-  font.setPixelSize(std::max(10, height() / 18));
+  font.setPixelSize(std::max(10, area.height() / 18));
   painter.setFont(font);
 
   for (const Figure& figure : Figures(sketch_)) {

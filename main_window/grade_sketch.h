@@ -5,7 +5,11 @@
 // marked i1 and i2 with their signs, and the sense of the curve.
 //
 // Each sketch has its own size (twips / 15 = pixels): setting the property
-// `sketch` resizes the widget to it, keeping its top-left corner.
+// `sketch` resizes the widget to it, keeping its top-left corner. The sketches
+// are larger than the room the vertical-curve panel leaves them: their frame,
+// the window's client area and the results box in front cut them off. The
+// drawing is therefore laid out in the part that the window shows, so that
+// every line and mark of it can be seen; the rest stays black ground.
 #pragma once
 
 #include <QSize>
@@ -31,11 +35,17 @@ class GradeSketch : public QWidget {
   static QSize SketchSize(int sketch);
   QSize sizeHint() const override { return SketchSize(sketch_); }
 
+  // The part of the sketch that its window shows, in its own coordinates:
+  // its rectangle cut by each parent's, and by the largest piece left beside
+  // any shown control stacked in front of it or of a parent.
+  QRect ShownRect() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   int sketch_ = 1;
+  QRect laid_out_;  // the shown part the last drawing was laid out in
 };
 
 }  // namespace tarnix

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -38,7 +40,70 @@ QPalette SkinPalette() {
   return palette;
 }
 
+// Maps the Song face that the layouts name, "宋体" (SimSun), to Debian's Song
+// face with the same metrics: a blank and every ASCII character half an em
+// wide, a Chinese character one em. Captions place their words over the boxes
+// below them with runs of blanks, which only line up in these metrics. The
+// faces after it stand in for characters it lacks, and for the whole face
+// where it is not installed.
+void MapSongFace() {
+  const QStringList faces = {QStringLiteral("AR PL UMing CN"), QStringLiteral("WenQuanYi Micro Hei"),
+                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")};
+  QFont::insertSubstitutions(QStringLiteral("宋体"), faces);
+  QFont::insertSubstitutions(QStringLiteral("SimSun"), faces);
+}
+
+bool LayoutHolds(const QLayout& layout, const QWidget* widget) {
+  for (int i = 0; i < layout.count(); ++i) {
+    QLayoutItem* item = layout.itemAt(i);
+    if (item->widget() == widget) return true;
+    if (item->layout() && LayoutHolds(*item->layout(), widget)) return true;
+  }
+  return false;
+}
+
+// A label placed at a fixed position and size in its window wraps its
+// caption inside its width, breaking between words and between Chinese
+// characters, instead of cutting it off at the right edge. Labels that a
+// layout sizes (those of the standard dialogs) keep their own setting.
+void WrapFixedLabel(QLabel& label) {
+  if (label.wordWrap() || label.isWindow()) return;
+  const QWidget* parent = label.parentWidget();
+  if (parent && parent->layout() && LayoutHolds(*parent->layout(), &label)) return;
+  label.setWordWrap(true);
+}
+
+// Gives every label the wrapping rule as it is polished, before it first
+// shows.
+class FixedLabelWrapping : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Polish) {
+      if (auto* label = qobject_cast<QLabel*>(watched)) WrapFixedLabel(*label);
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void ApplyWindowSystemDefaults() {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  static QApplication* applied_to = nullptr;
+  if (app == nullptr || applied_to == app) return;
+  applied_to = app;
+  MapSongFace();
+  QFont font(QStringLiteral("宋体"));
+  font.setPointSize(9);
+  QApplication::setFont(font);
+  app->installEventFilter(new FixedLabelWrapping(app));
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) WrapFixedLabel(*label);
+  }
+}
 
 int SkinH_Attach() {
   try {
@@ -52,14 +117,6 @@ int SkinH_Attach() {
       result = 2;
     }
     QApplication::setPalette(SkinPalette());
-    // The captions are Chinese: prefer the classic Song face and fall back
-    // to whichever CJK face the system has.
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback"),
-                      font.family()});
-    font.setPointSize(9);
-    QApplication::setFont(font);
     attached = true;
     return result;
   } catch (...) {

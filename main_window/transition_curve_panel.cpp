@@ -70,8 +70,12 @@ void TransitionCurvePanel::ListFullLine(Turn turn, ClickToggle& toggle) {
         ComputeTransitionCurveElements(
             in, turn == Turn::Right ? ElementsCaller::FullLineRight : ElementsCaller::FullLineLeft)
             .texts;
-    // A spacing that would never end the listing is refused before anything is written.
-    if (!TransitionListingSpacingAccepted(in, el)) throw LoopRefusedError();
+    // A spacing that would never end the listing, or one too large to count
+    // in, is refused before anything is written.
+    if (!TransitionListingSpacingAccepted(in, el)) {
+      if (TransitionListingSpacingTooLarge(in)) throw SpacingTooLargeError();
+      throw LoopRefusedError();
+    }
     WriteElements(el);
 
     TransitionListing listing;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-  fonts-wqy-microhei locales
+  fonts-wqy-microhei fonts-arphic-uming locales
   libgtest-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then

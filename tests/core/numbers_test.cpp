@@ -19,7 +19,10 @@ struct ParseCase {
   std::string text;
   double lenient;
   std::optional<double> strict;  // nullopt: StrictParse refuses the text
+  bool overflows = false;        // refused as beyond the double range
 };
+
+constexpr bool kOverflows = true;
 
 // Both readings of the same texts, side by side.
 const std::vector<ParseCase>& ParseCases() {
@@ -97,10 +100,14 @@ const std::vector<ParseCase>& ParseCases() {
       {"&", 0, std::nullopt},
       {"-&H10", 0, std::nullopt},
       // Beyond the double range: the largest double of the sign (lenient) or
-      // a conversion error (strict); below the smallest subnormal: 0.
-      {"1e400", kMax, std::nullopt},
-      {"-1e400", -kMax, std::nullopt},
-      {"1.7976931348623159e308", kMax, std::nullopt},
+      // an overflow (strict), not a text that is no number; below the
+      // smallest subnormal: 0.
+      {"1e400", kMax, std::nullopt, kOverflows},
+      {"-1e400", -kMax, std::nullopt, kOverflows},
+      {"1e999", kMax, std::nullopt, kOverflows},
+      {" -1e999 ", -kMax, std::nullopt, kOverflows},
+      {std::string(100'000, '9'), kMax, std::nullopt, kOverflows},
+      {"1.7976931348623159e308", kMax, std::nullopt, kOverflows},
       {"1.7976931348623157e308", kMax, kMax},
       {"1e-400", 0, 0},
       {"0.0000000000000000000000000000001e-300", 0, 0},
@@ -113,10 +120,12 @@ const std::vector<ParseCase>& ParseCases() {
 
 TEST(ParseTest, LenientAndStrictReadTheTable) {
   for (const ParseCase& c : ParseCases()) {
-    SCOPED_TRACE("text: \"" + c.text + "\"");
+    SCOPED_TRACE("text: \"" + c.text.substr(0, 60) + "\"");
     EXPECT_EQ(LenientParse(c.text), c.lenient);
     if (c.strict) {
       EXPECT_EQ(StrictParse(c.text), *c.strict);
+    } else if (c.overflows) {
+      EXPECT_THROW(StrictParse(c.text), OverflowError);
     } else {
       EXPECT_THROW(StrictParse(c.text), ConversionError);
     }
@@ -164,7 +173,7 @@ TEST(ParseTest, WholeNumbers16) {
   EXPECT_THROW(StrictParseWhole16(""), ConversionError);
   EXPECT_THROW(StrictParseWhole16("4x"), ConversionError);
   EXPECT_THROW(StrictParseWhole16("32767.5"), OverflowError);
-  EXPECT_THROW(StrictParseWhole16("1e400"), ConversionError);
+  EXPECT_THROW(StrictParseWhole16("1e400"), OverflowError);
 }
 
 // The texts read and written must not follow a locale whose decimal point is

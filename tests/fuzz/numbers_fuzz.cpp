@@ -3,7 +3,9 @@
 // - LenientParse never fails, gives a finite value and never minus zero, and
 //   agrees with a plain reading that first drops every blank, tab and line
 //   feed and then scans the number character by character;
-// - StrictParse either refuses the text with ConversionError or agrees with
+// - StrictParse either refuses the text with ConversionError, refuses a
+//   number beyond the double range with OverflowError (which the lenient
+//   reading gives as the largest double of its sign), or agrees with
 //   LenientParse (for texts without a carriage return, which the lenient
 //   reading does not drop);
 // - every written text can be read back, strictly too, and comes back as the
@@ -157,6 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(strict == x, "StrictParse and LenientParse disagree");
     }
   } catch (const tarnix::ConversionError&) {
+  } catch (const tarnix::OverflowError&) {
+    if (text.find('\r') == std::string_view::npos) {
+      Check(std::fabs(x) == std::numeric_limits<double>::max(),
+            "StrictParse overflowed on a number within the double range");
+    }
   }
 
   try {

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "gui_test_main.h"
 #include "core/ui/secondary_window.h"
@@ -66,6 +67,37 @@ QStringList LoadedCaptions() {
 void SettleClosedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+}
+
+// The runs of ink in a grabbed control, as spans of columns in its parent's
+// coordinates: columns that differ from the control's background, joined
+// across gaps narrower than `gap` pixels (a word's own letter spacing).
+QList<QPair<int, int>> InkSpans(QWidget* control, int gap) {
+  const QImage image = control->grab().toImage();
+  const QColor ground = image.pixelColor(0, 0);
+  const auto inked = [&](int x) {
+    for (int y = 0; y < image.height(); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.lightness() - ground.lightness()) > 60) return true;
+    }
+    return false;
+  };
+  QList<QPair<int, int>> spans;
+  int last_ink = -gap - 1;
+  for (int x = 0; x < image.width(); ++x) {
+    if (!inked(x)) continue;
+    if (x - last_ink > gap || spans.isEmpty()) {
+      spans.append({x, x});
+    } else {
+      spans.last().second = x;
+    }
+    last_ink = x;
+  }
+  for (auto& span : spans) {
+    span.first += control->x();
+    span.second += control->x();
+  }
+  return spans;
 }
 
 }  // namespace
@@ -632,6 +664,91 @@ class MainWindowTest : public QObject {
     SettleClosedWindows();
     QCOMPARE(LoadedWindows(), QList<QWidget*>{f.form.get()});
     QVERIFY(OpenWindows("Form7").isEmpty());
+  }
+
+  // ---- How captions and buttons look -------------------------------------------
+
+  // Captions place their words over the boxes below them with runs of
+  // blanks, which only works in the Song face's metrics: blanks and ASCII
+  // half an em, Chinese characters one em. Measured on the drawn captions:
+  // each word (a run of ink) lies within its box's columns; "X" and "Y" of
+  // Label53 stand over the left and the right half of the pair in Text48.
+  void blankRunsPlaceWordsOverTheirBoxes_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("boxes");  // "TextN" or "TextN:left" / "TextN:right"
+    QTest::newRow("Label13") << "Label13" << "pqx" << QStringList{"Text13", "Text14"};
+    QTest::newRow("Label11") << "Label11" << "zxjs" << QStringList{"Text10", "Text11"};
+    QTest::newRow("Label53") << "Label53" << "zxjs"
+                             << QStringList{"Text47", "Text48:left", "Text48:right"};
+  }
+  void blankRunsPlaceWordsOverTheirBoxes() {
+    QFETCH(QString, label);
+    QFETCH(QString, menu);
+    QFETCH(QStringList, boxes);
+    MainWindowFixture f;
+    TriggerMenu(*f.form, menu);
+    auto* caption = Named<QLabel>(f.form.get(), label);
+    const QFontMetrics metrics(caption->font());
+    QCOMPARE(2 * metrics.horizontalAdvance(u' '), metrics.horizontalAdvance(QString::fromUtf8("坐")));
+    QCOMPARE(metrics.horizontalAdvance(u'X'), metrics.horizontalAdvance(u' '));
+
+    const auto words = InkSpans(caption, metrics.horizontalAdvance(u' ') * 2);
+    QCOMPARE(words.size(), boxes.size());
+    for (int i = 0; i < boxes.size(); ++i) {
+      const QStringList part = boxes[i].split(u':');
+      const QRect box = Named(f.form.get(), part[0])->geometry();
+      int left = box.left(), right = box.right();
+      if (part.size() == 2) (part[1] == "left" ? right : left) = box.center().x();
+      QVERIFY2(left <= words[i].first && words[i].second <= right,
+               qPrintable(QString("%1: word %2 at %3..%4, box %5..%6")
+                              .arg(label).arg(i).arg(words[i].first).arg(words[i].second)
+                              .arg(left).arg(right)));
+    }
+  }
+
+  // A label of fixed size wraps its caption within its width, breaking
+  // between Chinese characters: the judgement label shows its longest
+  // caption whole, on two lines, inside 225 x 33 pixels.
+  void fixedLabelsWrapTheirCaptions() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "sqxjs");
+    f.ui().Text3->setText("0.01");
+    f.ui().Text25->setText("0.02");
+    f.form->Command13_Click();
+    ClickLabel* label = f.ui().Label46;
+    QCOMPARE(label->text(), QString::fromUtf8("方向相同，有可能是凸或者是凹曲线"));
+    QCOMPARE(label->size(), QSize(225, 33));
+    QVERIFY(label->wordWrap());
+    const int line = label->fontMetrics().height();
+    const int needed = label->heightForWidth(label->width());
+    QVERIFY2(needed > line && needed <= label->height(), qPrintable(QString::number(needed)));
+    // Every laid-out label of the window shows its caption within its size.
+    for (QLabel* each : f.form->findChildren<QLabel*>()) {
+      QVERIFY2(each->wordWrap(), qPrintable(each->objectName()));
+    }
+  }
+
+  // A button with a back colour shows it as a flat fill, above and below its
+  // caption alike, not as the style's shaded face.
+  void colouredButtonsShowTheirColourFlat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("Command4") << "Command4" << QColor(192, 192, 255);
+    QTest::newRow("Command8") << "Command8" << QColor(192, 192, 0);
+  }
+  void colouredButtonsShowTheirColourFlat() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "pqx");
+    const QImage image = Named(f.form.get(), name)->grab().toImage();
+    for (const QPoint at : {QPoint(6, 5), QPoint(6, image.height() - 6), QPoint(image.width() / 2, 4),
+                            QPoint(image.width() / 2, image.height() - 5),
+                            QPoint(image.width() - 7, image.height() / 2)}) {
+      QVERIFY2(image.pixelColor(at) == colour,
+               qPrintable(QString("%1,%2: %3").arg(at.x()).arg(at.y()).arg(image.pixelColor(at).name())));
+    }
   }
 
   // ---- The judgement label answers clicks -----------------------------------

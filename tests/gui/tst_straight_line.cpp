@@ -160,6 +160,25 @@ class StraightLineTest : public QObject {
 
   // Bad input ends the click with one message box; nothing is appended and
   // the next click lists again.
+  // A number beyond the double range is an overflow, whatever box it is in
+  // and however it is written; the click ends before anything is listed.
+  void numbersBeyondTheDoubleRangeOverflow_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("spacing 1e999") << "Text45=1e999";
+    QTest::newRow("length -1e999") << "Text46=-1e999";
+    QTest::newRow("start chainage of 100000 digits") << "Text9=" + QString(100'000, u'7');
+  }
+  void numbersBeyondTheDoubleRangeOverflow() {
+    QFETCH(QString, box);
+    MainWindowFixture f;
+    auto& ui = f.ui();
+    ui.Text8->setText("kept\r\n");
+    SetBoxes(ui, {box});
+    f.form->Command16_Click();
+    QCOMPARE(f.messages.prompts(), QStringList{QString::fromUtf8("溢出")});
+    QCOMPARE(ui.Text8->text(), QString("kept\r\n"));
+  }
+
   void refusedListings_data() {
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("message");

@@ -204,6 +204,31 @@ class TransitionCurveTest : public QObject {
     QCOMPARE(Records(Text(f, "Text8")).size(), 12 + 43 + 12);
   }
 
+  // A spacing too large to count in is refused as too large: the message
+  // must not ask for a larger one. Nothing is written and the flag stays armed.
+  void fullLineSpacingTooLargeSaysSo_data() {
+    QTest::addColumn<QString>("spacing");
+    QTest::newRow("1e300") << "1e300";
+    QTest::newRow("just beyond single precision") << "3.5e38";
+  }
+  void fullLineSpacingTooLargeSaysSo() {
+    QFETCH(QString, spacing);
+    MainWindowFixture f;
+    ChooseTurn(f, "R");
+    f.form->Command8_Click();
+    Type(f, "Text8", "kept");
+    Type(f, "Text21", spacing);
+    f.form->Command8_Click();
+    QCOMPARE(f.messages.prompts(),
+             QStringList({kIncomplete, QString::fromUtf8(tarnix::kSpacingTooLargeMessage)}));
+    QVERIFY(!f.messages.prompts().last().contains(QString::fromUtf8("改大")));
+    QCOMPARE(Text(f, "Text8"), QString("kept"));
+    QCOMPARE(Text(f, "Text1"), QString("0"));
+    Type(f, "Text21", "3");
+    f.form->Command8_Click();
+    QCOMPARE(Records(Text(f, "Text8")).size(), 12 + 43 + 12);
+  }
+
   void fullLineStrictReadStopsAtItsStep_data() {
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("text4");  // HY: "0" when the elements were not written

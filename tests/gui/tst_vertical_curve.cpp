@@ -510,15 +510,17 @@ class VerticalCurveTest : public QObject {
     auto& ui = f.ui();
     tarnix::GradeSketch* sketches[] = {ui.Picture1, ui.Picture2, ui.Picture3, ui.Picture4};
     const QImage image = sketches[sketch - 1]->grab().toImage();
+    // The sketch is drawn in the part of the picture that the window shows.
+    const QRect shown = sketches[sketch - 1]->ShownRect();
     // Mean depth (0 top, 1 bottom) of the light pixels between two fractions
-    // of the width.
+    // of the shown width.
     auto depth = [&](double from, double to) {
       double sum = 0;
       int count = 0;
-      for (int x = int(from * image.width()); x < int(to * image.width()); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
+      for (int x = shown.left() + int(from * shown.width()); x < shown.left() + int(to * shown.width()); ++x) {
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
           if (image.pixelColor(x, y).lightness() > 128) {
-            sum += double(y) / image.height();
+            sum += double(y - shown.top()) / shown.height();
             ++count;
           }
         }
@@ -537,6 +539,56 @@ class VerticalCurveTest : public QObject {
                                              .arg(left, 0, 'f', 2)
                                              .arg(middle, 0, 'f', 2)
                                              .arg(right, 0, 'f', 2)));
+  }
+
+  // The sketches reach beyond the room the panel leaves them (Frame4's
+  // edges, the window's client area, the results box in front); each is
+  // drawn whole in the part the window shows. Grabbed whole, a sketch has
+  // ink only inside that part, clear of its edges, and enough of it.
+  void sketchesDrawInsideTheShownPart_data() {
+    QTest::addColumn<QString>("gradeIn");
+    QTest::addColumn<QString>("gradeOut");
+    QTest::addColumn<int>("sketch");
+    QTest::newRow("Picture1") << "-0.01" << "0.02" << 1;
+    QTest::newRow("Picture2") << "0.02" << "-0.015" << 2;
+    QTest::newRow("Picture3") << "-0.01" << "-0.02" << 3;
+    QTest::newRow("Picture4") << "0.01" << "0.02" << 4;
+  }
+  void sketchesDrawInsideTheShownPart() {
+    QFETCH(QString, gradeIn);
+    QFETCH(QString, gradeOut);
+    QFETCH(int, sketch);
+    MainWindowFixture f;
+    auto& ui = f.ui();
+    f.form->sqxjs_Click();
+    ui.Text3->setText(gradeIn);
+    ui.Text25->setText(gradeOut);
+    f.form->Command13_Click();
+    tarnix::GradeSketch* sketches[] = {ui.Picture1, ui.Picture2, ui.Picture3, ui.Picture4};
+    tarnix::GradeSketch* picture = sketches[sketch - 1];
+    QVERIFY(picture->isVisible());
+
+    // What the window shows of it, from the layout: inside Frame4, inside
+    // the client area, left of Text8.
+    QWidget* client = f.form->centralWidget();
+    QRect shown = picture->rect();
+    shown &= QRect(picture->mapFrom(client, QPoint(0, 0)), client->size());
+    shown &= QRect(picture->mapFrom(ui.Frame4, QPoint(0, 0)), ui.Frame4->size());
+    shown.setRight(std::min(shown.right(), picture->mapFrom(client, ui.Text8->geometry().topLeft()).x() - 1));
+    QVERIFY(shown.width() < picture->width() || shown.height() < picture->height());
+    QCOMPARE(picture->ShownRect(), shown);
+
+    const QImage image = picture->grab().toImage();
+    const QRect inner = shown.adjusted(1, 1, -1, -1);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y).lightness() < 60) continue;
+        QVERIFY2(inner.contains(x, y), qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+        ++ink;
+      }
+    }
+    QVERIFY2(ink > 400, qPrintable(QString::number(ink)));
   }
 
   void sketchesHaveTheirSizesAndDraw() {
