@@ -99,7 +99,12 @@ void Form5::RingClick(int ring) {
   RingBoxes boxes{std::move(scratch.nearest_pair_record), std::move(scratch.line_azimuth),
                   std::move(scratch.centre_azimuth), BoxText(offset[ring - 1]),
                   BoxText(foot[ring - 1])};
-  RunRingClick(BoxText(form.Text1), BoxText(form.Text2), ring, boxes);
+  // The design list is read in the box's own UTF-16 text: a list of a
+  // million lines need not be copied for each click.
+  const QString design = form.Text1->text();
+  RunRingClick(std::u16string_view(reinterpret_cast<const char16_t*>(design.utf16()),
+                                   static_cast<std::size_t>(design.size())),
+               BoxText(form.Text2), ring, boxes);
   scratch.nearest_pair_record = std::move(boxes.nearest_pair_record);
   scratch.line_azimuth = std::move(boxes.line_azimuth);
   scratch.centre_azimuth = std::move(boxes.centre_azimuth);

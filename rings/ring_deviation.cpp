@@ -186,10 +186,15 @@ void ComputeRingDeviation(std::string_view measured_list, int ring, RingBoxes& b
   }
 }
 
-void RunRingClick(std::string_view design_list, std::string_view measured_list, int ring,
-                  RingBoxes& boxes) {
-  const std::optional<std::string> record =
-      FindNearestPair(ComputeRingDistances(design_list, measured_list, ring));
+namespace {
+
+template <class DesignText>
+void RunRingClickOn(DesignText design_list, std::string_view measured_list, int ring,
+                    RingBoxes& boxes) {
+  NearestPairSearch search;
+  ForEachRingDistance(design_list, measured_list, ring,
+                      [&search](const RingDistanceRow& row) { search.Add(row); });
+  const std::optional<std::string> record = search.Record();
   if (!record) {
     boxes.offset_pair.clear();
     boxes.foot_point.clear();
@@ -197,6 +202,18 @@ void RunRingClick(std::string_view design_list, std::string_view measured_list, 
   }
   boxes.nearest_pair_record = *record;
   ComputeRingDeviation(measured_list, ring, boxes);
+}
+
+}  // namespace
+
+void RunRingClick(std::string_view design_list, std::string_view measured_list, int ring,
+                  RingBoxes& boxes) {
+  RunRingClickOn(design_list, measured_list, ring, boxes);
+}
+
+void RunRingClick(std::u16string_view design_list, std::string_view measured_list, int ring,
+                  RingBoxes& boxes) {
+  RunRingClickOn(design_list, measured_list, ring, boxes);
 }
 
 }  // namespace tarnix

@@ -42,5 +42,8 @@ void ComputeRingDeviation(std::string_view measured_list, int ring, RingBoxes& b
 // offset and foot are then emptied) and the deviation.
 void RunRingClick(std::string_view design_list, std::string_view measured_list, int ring,
                   RingBoxes& boxes);
+// The same with the design list in UTF-16, as the window's box holds it.
+void RunRingClick(std::u16string_view design_list, std::string_view measured_list, int ring,
+                  RingBoxes& boxes);
 
 }  // namespace tarnix

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "rings/quick_round_trip.h"
 #include "rings/skip_on_failure.h"
 
 namespace tarnix {
@@ -44,11 +45,9 @@ std::string_view PieceAt(std::string_view text, int index) {
   return text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
 }
 
-struct RingCentre {
-  double x = 0;
-  double y = 0;
-  float z = 0;
-};
+}  // namespace
+
+namespace ring_distances_detail {
 
 RingCentre ReadRingCentre(std::string_view measured_list, int ring) {
   const FourFields f = FirstFourFields(PieceAt(measured_list, ring - 1));
@@ -67,24 +66,39 @@ RingDistanceRow DistanceRow(std::string_view line, const RingCentre& centre) {
   row.y = RoundHalfEven(StrictParse(f.field[2]), 3);
   const float design_z = CheckedSingle(StrictParse(f.field[3]));
   // The coordinate differences keep the 15 digits of their texts.
-  const double dx = TextRoundTrip(Finite(centre.x - row.x));
-  const double dy = TextRoundTrip(Finite(centre.y - row.y));
+  const double dx = QuickTextRoundTrip(Finite(centre.x - row.x));
+  const double dy = QuickTextRoundTrip(Finite(centre.y - row.y));
   row.distance = CheckedSingle(RoundHalfEven(std::sqrt(Finite(dx * dx + dy * dy)), 3));
   const float dz = centre.z - design_z;  // single-precision difference
   row.dz = CheckedSingle(RoundHalfEven(CheckedSingle(dz), 3));
   return row;
 }
 
-// The distance as the list's text gives it back.
-float ListedValue(float value) { return TextRoundTrip(value); }
+bool Succeeds(RingCentre& centre, std::string_view measured_list, int ring) {
+  return RunStatement([&] { centre = ReadRingCentre(measured_list, ring); });
+}
 
-void AppendPoint(std::string& out, const std::vector<RingDistanceRow>& rows, std::size_t i) {
-  if (i > 0) out += '\n';
-  AppendPlainNumberText(out, rows[i].chainage);
+bool Succeeds(RingDistanceRow& row, std::string_view line, const RingCentre& centre) {
+  return RunStatement([&] { row = DistanceRow(line, centre); });
+}
+
+
+}  // namespace ring_distances_detail
+
+namespace {
+
+// The distance as the list's text gives it back.
+float ListedValue(float value) { return QuickTextRoundTrip(value); }
+
+// Fields 0 to 2 of list line `line`, with the line feed that stands before
+// every line but the first when the list is cut at CR.
+void AppendPoint(std::string& out, const RingDistanceRow& row, std::size_t line) {
+  if (line > 0) out += '\n';
+  AppendPlainNumberText(out, row.chainage);
   out += ',';
-  AppendPlainNumberText(out, rows[i].x);
+  AppendPlainNumberText(out, row.x);
   out += ',';
-  AppendPlainNumberText(out, rows[i].y);
+  AppendPlainNumberText(out, row.y);
 }
 
 }  // namespace
@@ -106,16 +120,8 @@ std::vector<std::string_view> SplitText(std::string_view text, std::string_view 
 std::vector<RingDistanceRow> ComputeRingDistances(std::string_view design_list,
                                                   std::string_view measured_list, int ring) {
   std::vector<RingDistanceRow> rows;
-  RingCentre centre;
-  if (!RunStatement([&] { centre = ReadRingCentre(measured_list, ring); })) return rows;
-  std::size_t from = 0;
-  while (from < design_list.size()) {
-    std::size_t end = design_list.find(kLineEnd, from);
-    if (end == std::string_view::npos) end = design_list.size();  // last line without CR LF
-    const std::string_view line = design_list.substr(from, end - from);
-    if (!RunStatement([&] { rows.push_back(DistanceRow(line, centre)); })) break;
-    from = end + kLineEnd.size();
-  }
+  ForEachRingDistance(design_list, measured_list, ring,
+                      [&rows](const RingDistanceRow& row) { rows.push_back(row); });
   return rows;
 }
 
@@ -138,37 +144,50 @@ std::string RingDistanceListText(const std::vector<RingDistanceRow>& rows) {
 }
 
 std::optional<std::string> FindNearestPair(const std::vector<RingDistanceRow>& rows) {
-  if (rows.size() < 2) return std::nullopt;
-  std::size_t nearest = 0;
-  std::size_t second = 1;
-  float d1 = ListedValue(rows[0].distance);
-  float d2 = ListedValue(rows[1].distance);
-  if (!(d2 > d1)) {
-    std::swap(d1, d2);
-    std::swap(nearest, second);
+  NearestPairSearch search;
+  for (const RingDistanceRow& row : rows) search.Add(row);
+  return search.Record();
+}
+
+void NearestPairSearch::Add(const RingDistanceRow& row) {
+  // The listed value never falls as the distance grows, so a line no nearer
+  // than the second nearest cannot move up; most lines end here.
+  if (lines_ >= 2 && row.distance >= second_.row.distance) {
+    ++lines_;
+    return;
   }
-  for (std::size_t j = 2; j < rows.size(); ++j) {
-    const float d = ListedValue(rows[j].distance);
-    if (d < d1) {
-      d2 = d1;
-      second = nearest;
-      d1 = d;
-      nearest = j;
-    } else if (d < d2) {
-      d2 = d;
-      second = j;
+  const Point point{row, lines_, ListedValue(row.distance)};
+  ++lines_;
+  if (point.line == 0) {
+    nearest_ = point;
+  } else if (point.line == 1) {
+    // An equal distance makes line 1 the nearest.
+    if (point.listed_distance > nearest_.listed_distance) {
+      second_ = point;
+    } else {
+      second_ = nearest_;
+      nearest_ = point;
     }
+  } else if (point.listed_distance < nearest_.listed_distance) {
+    second_ = nearest_;
+    nearest_ = point;
+  } else if (point.listed_distance < second_.listed_distance) {
+    second_ = point;
   }
+}
+
+std::optional<std::string> NearestPairSearch::Record() const {
+  if (lines_ < 2) return std::nullopt;
   std::string record;
-  AppendPoint(record, rows, nearest);
+  AppendPoint(record, nearest_.row, nearest_.line);
   record += ',';
-  AppendPlainNumberText(record, d1);
+  AppendPlainNumberText(record, nearest_.listed_distance);
   record += ',';
-  AppendPlainNumberText(record, ListedValue(rows[nearest].dz));
+  AppendPlainNumberText(record, ListedValue(nearest_.row.dz));
   record += kLineEnd;
-  AppendPoint(record, rows, second);
+  AppendPoint(record, second_.row, second_.line);
   record += ',';
-  AppendPlainNumberText(record, d2);
+  AppendPlainNumberText(record, second_.listed_distance);
   return record;
 }
 

@@ -81,6 +81,31 @@ TEST(RingDistances, AnyLengthIsRead) {
   EXPECT_EQ(ComputeRingDistances(design, "1,0,0,0", 1).size(), 40000u);
 }
 
+TEST(RingDistances, Utf16ListReadsAlike) {
+  // The window reads the design list in its box's UTF-16 text; a character
+  // beyond ASCII (a full-width digit, a no-break space) spoils its line there
+  // as it does in UTF-8.
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Case cases[] = {
+      {kFourPoints, u"100,0,0,10\r\n101,1,0,10.5\r\n102,2,0,11\r\n103,3,0,11.5\r\n"},
+      {"100,0,0,10\r\n101,1,0,10.5\r\n102,\xEF\xBC\x92,0,11\r\n",
+       u"100,0,0,10\r\n101,1,0,10.5\r\n102,\uFF12,0,11\r\n"},
+      {"100,0,0,10\r\n101,1,0,\xC2\xA0" "10.5\r\n", u"100,0,0,10\r\n101,1,0,\u00A010.5\r\n"},
+      {"100,0,0," + std::string(80, ' ') + "10\r\n101,1,0,10.5",
+       u"100,0,0," + std::u16string(80, u' ') + u"10\r\n101,1,0,10.5"},
+  };
+  for (const Case& c : cases) {
+    std::vector<RingDistanceRow> rows;
+    ForEachRingDistance(std::u16string_view(c.utf16), kCentre, 1,
+                        [&rows](const RingDistanceRow& row) { rows.push_back(row); });
+    EXPECT_EQ(RingDistanceListText(rows), List(c.utf8)) << c.utf8;
+  }
+  EXPECT_EQ(List("100,0,0,10\r\n101,1,0,\xC2\xA0" "10.5\r\n"), "100,0,0,1.3,1.2\r\n");
+}
+
 std::vector<RingDistanceRow> Rows(std::initializer_list<std::pair<float, float>> distances_dz) {
   std::vector<RingDistanceRow> rows;
   float chainage = 5;
