@@ -3,9 +3,10 @@
 //   read once, nothing else;
 // - Computation: the ring's three steps on the list text, no window;
 // - Click: the real "第一环计算" button of the tunnel-ring window, the list
-//   read out of Text1 and the results written into the ring's boxes.
-// Each reports design points per second; a click must stay within twice the
-// floor and linear in the number of points.
+//   read out of Text1 and the results written into the ring's boxes;
+// - ClickOverFloor: the floor and the click in turns, with the fastest of
+//   each and their ratio, which the load of a shared computer changes least.
+// A click is to stay close to the floor and linear in the number of points.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>

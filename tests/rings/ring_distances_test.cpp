@@ -142,6 +142,9 @@ TEST(NearestPair, ComparesDistancesAsListed) {
   // then becomes the nearest.
   EXPECT_EQ(FindNearestPair(Rows({{1234.5678f, 0}, {1234.568f, 0}, {9999, 0}})).value_or("none"),
             "\n6,0,0,1234.568,0\r\n5,0,0,1234.568");
+  // From line 2 on the same tie leaves the earlier line in place.
+  EXPECT_EQ(FindNearestPair(Rows({{1, 0}, {1234.568f, 0}, {1234.5678f, 0}})).value_or("none"),
+            "5,0,0,1,0\r\n\n6,0,0,1234.568");
 }
 
 }  // namespace
