@@ -104,19 +104,6 @@ void AppendPoint(std::string& out, const RingDistanceRow& row, std::size_t line)
 }  // namespace
 
 
-std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator) {
-  std::vector<std::string_view> parts;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t end = text.find(separator, from);
-    if (end == std::string_view::npos) break;
-    parts.push_back(text.substr(from, end - from));
-    from = end + separator.size();
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
-
 std::vector<RingDistanceRow> ComputeRingDistances(std::string_view design_list,
                                                   std::string_view measured_list, int ring) {
   std::vector<RingDistanceRow> rows;
