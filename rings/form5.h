@@ -32,7 +32,6 @@ class Form5 final : public DesignedWindow<Ui::Form5> {
     std::string line_azimuth;
     std::string centre_azimuth;
   };
-  const RingScratch& Scratch(int ring) const { return scratch_[ring - 1]; }
 
  protected:
   void ControlsCreated(FormWindow& window) override;
