@@ -388,9 +388,15 @@ double RoundHalfEven(double x, int decimals) {
   // A value so large that scaling leaves the double range has no decimals to
   // lose at this scale: it is already rounded.
   if (!std::isfinite(scaled)) return x;
-  // nearbyint rounds to the nearest whole number with ties to the even one
-  // (the program never leaves the default rounding mode).
-  const double rounded = std::nearbyint(scaled) / scale;
+  // The nearest whole number with ties to the even one, as nearbyint gives
+  // it in the default rounding mode (the program never leaves it), without
+  // the library call: below 2^52, adding and taking away 2^52 leaves exactly
+  // that whole number; from 2^52 on every double is whole.
+  constexpr double kTwoPow52 = 4503599627370496.0;
+  const double magnitude = std::fabs(scaled);
+  const double whole =
+      magnitude < kTwoPow52 ? std::copysign((magnitude + kTwoPow52) - kTwoPow52, scaled) : scaled;
+  const double rounded = whole / scale;
   return rounded == 0 ? 0.0 : rounded;  // no minus zero
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode and runs them: number texts against
 # the bare standard conversions, and the transition-curve listing through the
-# real click handler against the bare computation.
+# real click handler against the bare computation, and a tunnel-ring click
+# against reading its design list once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,3 +10,5 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNIX_BENCH=ON
 cmake --build build/bench --target numbers_bench transition_listing_bench
 build/bench/bench/numbers_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 QT_QPA_PLATFORM=offscreen build/bench/bench/transition_listing_bench --benchmark_report_aggregates_only=true
+cmake --build build/bench --target rings_bench
+QT_QPA_PLATFORM=offscreen build/bench/bench/rings_bench --benchmark_report_aggregates_only=true

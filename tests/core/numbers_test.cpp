@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -339,6 +340,12 @@ TEST(RoundingTest, RoundHalfEvenTable) {
       {1e300, 10, 1e300},  // scaling leaves the range: already rounded
       {-1e300, 22, -1e300},
       {123.456, 22, 123.456},
+      // Around 2^52, where doubles become whole.
+      {0.49999999999999994, 0, 0},
+      {2251799813685248.5, 0, 2251799813685248},
+      {4503599627370495.5, 0, 4503599627370496},
+      {-4503599627370495.5, 0, -4503599627370496},
+      {4503599627370497.0, 0, 4503599627370497},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " to " << c.decimals);
@@ -350,6 +357,22 @@ TEST(RoundingTest, RoundHalfEvenTable) {
   EXPECT_THROW(RoundHalfEven(std::numeric_limits<double>::infinity(), 0), ArithmeticError);
   EXPECT_THROW(RoundHalfEven(1, -1), std::invalid_argument);
   EXPECT_THROW(RoundHalfEven(1, 23), std::invalid_argument);
+}
+
+TEST(RoundingTest, RoundHalfEvenAgreesWithNearbyint) {
+  // The rounding step is nearbyint in the default rounding mode.
+  std::uint64_t state = 88172645463325252u;
+  for (int i = 0; i < 200000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const double x = std::ldexp(static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5,
+                                static_cast<int>(state % 70) - 20);
+    const int decimals = static_cast<int>((state >> 7) % 8);
+    const double scale = std::pow(10.0, decimals);
+    const double expected = std::nearbyint(x * scale) / scale;
+    ASSERT_EQ(RoundHalfEven(x, decimals), expected == 0 ? 0.0 : expected) << x << " " << decimals;
+  }
 }
 
 TEST(RoundingTest, FloorAndWholeNumbers) {

@@ -1,0 +1,169 @@
+// One ring click against a design line of 10^4, 10^5 and 10^6 points:
+// - Floor: the design list split into its lines and each line's four fields
+//   read once, nothing else;
+// - Computation: the ring's three steps on the list text, no window;
+// - Click: the real "第一环计算" button of the tunnel-ring window, the list
+//   read out of Text1 and the results written into the ring's boxes;
+// - ClickOverFloor: the floor and the click in turns, with the fastest of
+//   each and their ratio, which the load of a shared computer changes least.
+// A click is to stay close to the floor and linear in the number of points.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "core/numbers.h"
+#include "core/ui/secondary_window.h"
+#include "core/ui/text_box.h"
+#include "rings/form5.h"
+#include "rings/ring_deviation.h"
+
+namespace {
+
+using namespace tarnix;
+
+// A graded design line at one point per metre along a gentle curve, in
+// the coordinates of the window's sample, and a ring centre a few
+// centimetres off it in the middle.
+std::string DesignList(std::int64_t points) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(points) * 44);
+  for (std::int64_t i = 0; i < points; ++i) {
+    const double a = 0.6 + 1e-6 * static_cast<double>(i);
+    const double s = static_cast<double>(i);
+    text += std::to_string(7000 + i);
+    text += ',';
+    AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a), 4));
+    text += ',';
+    AppendPlainNumberText(text, RoundHalfEven(497000 + s * std::sin(a), 4));
+    text += ',';
+    AppendPlainNumberText(text, RoundHalfEven(50 + 0.003 * s, 3));
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string MeasuredList(std::int64_t points) {
+  const double s = static_cast<double>(points / 2) + 0.3;
+  const double a = 0.6 + 1e-6 * s;
+  std::string text = "1,";
+  AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a) - 0.04, 3));
+  text += ',';
+  AppendPlainNumberText(text, RoundHalfEven(497000 + s * std::sin(a) + 0.03, 3));
+  text += ",60\r\n";
+  return text;
+}
+
+// Splits the list into lines and fields and reads every field once.
+double ParseOnce(std::string_view rest) {
+  double sum = 0;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find("\r\n");
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
+    for (int field = 0; field < 4; ++field) {
+      const std::size_t comma = line.find(',');
+      sum += StrictParse(line.substr(0, comma));
+      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
+    }
+  }
+  return sum;
+}
+
+void BM_Floor(benchmark::State& state) {
+  const std::string design = DesignList(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ParseOnce(design));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Computation(benchmark::State& state) {
+  const std::string design = DesignList(state.range(0));
+  const std::string measured = MeasuredList(state.range(0));
+  RingBoxes boxes;
+  for (auto _ : state) {
+    RunRingClick(design, measured, 1, boxes);
+    benchmark::DoNotOptimize(boxes.foot_point.data());
+  }
+  state.SetLabel(boxes.offset_pair + " " + boxes.foot_point);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Click(benchmark::State& state) {
+  std::unique_ptr<Form5> window;
+  ShowSecondaryWindow(window);
+  Ui::Form5& ui = *window->ui();
+  SetBoxText(ui.Text1, DesignList(state.range(0)));
+  SetBoxText(ui.Text2, MeasuredList(state.range(0)));
+  QApplication::processEvents();
+  for (auto _ : state) ui.Command2->click();
+  state.SetLabel(BoxText(ui.Text4) + " " + BoxText(ui.Text8));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  window->Window()->close();
+  QApplication::processEvents();
+}
+
+// The click and the floor in turns, so that both meet the same load of the
+// computer: the fastest of each over the iterations, and their ratio.
+void BM_ClickOverFloor(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const std::string design = DesignList(state.range(0));
+  std::unique_ptr<Form5> window;
+  ShowSecondaryWindow(window);
+  Ui::Form5& ui = *window->ui();
+  SetBoxText(ui.Text1, design);
+  SetBoxText(ui.Text2, MeasuredList(state.range(0)));
+  QApplication::processEvents();
+  double floor = 1e300, click = 1e300;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(ParseOnce(design));
+    const auto t1 = Clock::now();
+    ui.Command2->click();
+    const auto t2 = Clock::now();
+    floor = std::min(floor, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    click = std::min(click, std::chrono::duration<double, std::milli>(t2 - t1).count());
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  state.counters["floor_ms"] = floor;
+  state.counters["click_ms"] = click;
+  state.counters["click_over_floor"] = click / floor;
+  window->Window()->close();
+  QApplication::processEvents();
+}
+BENCHMARK(BM_ClickOverFloor)->RangeMultiplier(10)->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+
+// The fastest of the repetitions is the cost with the least disturbance from
+// other work on the computer: compare sizes and steps by it.
+double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_Floor)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Computation)->RangeMultiplier(10)->Range(10'000, 1'000'000)
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Click)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)->ComputeStatistics("min", Fastest);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every size takes its memory fresh from the system, as a click on a long
+  // list does.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

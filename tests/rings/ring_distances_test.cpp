@@ -1,0 +1,151 @@
+// Ring distance lists and nearest pair records: design and measured texts
+// in, list and record texts out.
+#include "rings/ring_distances.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnix {
+namespace {
+
+const std::string kFourPoints =
+    "100,0,0,10\r\n101,1,0,10.5\r\n102,2,0,11\r\n103,3,0,11.5\r\n";
+const std::string kFourRows =
+    "100,0,0,1.3,1.2\r\n101,1,0,0.539,0.7\r\n102,2,0,0.943,0.2\r\n103,3,0,1.868,-0.3\r\n";
+const std::string kCentre = "1,1.2,0.5,11.2";
+
+std::string List(const std::string& design, const std::string& measured = kCentre, int ring = 1) {
+  return RingDistanceListText(ComputeRingDistances(design, measured, ring));
+}
+
+TEST(RingDistances, DesignListLines) {
+  struct Case {
+    const char* name;
+    std::string design;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"every line ended", kFourPoints, kFourRows},
+      {"last line without its line end is read",
+       "100,0,0,10\r\n101,1,0,10.5\r\n102,2,0,11\r\n103,3,0,11.5", kFourRows},
+      {"a second line end at the end", kFourPoints + "\r\n", kFourRows},
+      {"one line without a line end", "100,0,0,10", "100,0,0,1.3,1.2\r\n"},
+      {"empty", "", ""},
+      {"LF alone is no line end", "100,0,0,10\n101,1,0,10.5\n", ""},
+      {"CR alone is no line end", "100,0,0,10\r101,1,0,10.5\r", ""},
+      {"empty line stops the list",
+       "100,0,0,10\r\n101,1,0,10.5\r\n\r\n102,2,0,11\r\n103,3,0,11.5\r\n",
+       "100,0,0,1.3,1.2\r\n101,1,0,0.539,0.7\r\n"},
+      {"short line stops the list", "100,0,0,10\r\n101,1,0,10.5\r\n102,2,0\r\n103,3,0,11.5\r\n",
+       "100,0,0,1.3,1.2\r\n101,1,0,0.539,0.7\r\n"},
+      {"letters stop the list", "100,0,0,10\r\n101,1,0,10.5\r\n102,2,x,11\r\n",
+       "100,0,0,1.3,1.2\r\n101,1,0,0.539,0.7\r\n"},
+      {"elevation beyond single precision stops the list", "100,0,0,10\r\n101,1,0,1E39\r\n",
+       "100,0,0,1.3,1.2\r\n"},
+      {"blanks around the fields", " 100 , 0 , 0 , 10 \r\n", "100,0,0,1.3,1.2\r\n"},
+      {"fields after the fourth ignored", "100,0,0,10,abc,\r\n", "100,0,0,1.3,1.2\r\n"},
+      {"negative design elevation", "100,0,0,-5\r\n", "100,0,0,1.3,16.2\r\n"},
+      {"chainage ties to even", "100.125,0,0,10\r\n", "100.12,0,0,1.3,1.2\r\n"},
+      {"chainage in single precision", "123456.78,0,0,10\r\n", "123456.8,0,0,1.3,1.2\r\n"},
+      {"centre on a design point", "100,1.2,0.5,11.2\r\n", "100,1.2,0.5,0,0\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(List(c.design), c.expected) << c.name;
+}
+
+TEST(RingDistances, MeasuredLine) {
+  // The ring number is never read; a bad centre lists nothing.
+  EXPECT_EQ(List(kFourPoints, "A,1.2,0.5,11.2"), kFourRows);
+  EXPECT_EQ(List(kFourPoints, "9,9,9,9\r\n1,1.2,0.5,11.2", 2), kFourRows);
+  EXPECT_EQ(List(kFourPoints, "1,1.2,0.5"), "");
+  EXPECT_EQ(List(kFourPoints, "1,1.2,,11.2"), "");
+  EXPECT_EQ(List(kFourPoints, ""), "");
+  EXPECT_EQ(List(kFourPoints, kCentre + "\r\n", 2), "");
+  EXPECT_EQ(List(kFourPoints, kCentre, 4), "");
+}
+
+TEST(RingDistances, StartTexts) {
+  const std::string design = "1,23,43,54\r\n2,43,6,77\r\n3,4,6,74\r\n";
+  const std::string measured = "1,2774933.577,497606.3625,6\r\n2,54,6,34\r\n";
+  EXPECT_EQ(List(design, measured, 1),
+            "1,23,43,2819166,-48\r\n2,43,6,2819153,-71\r\n3,4,6,2819192,-68\r\n");
+  EXPECT_EQ(List(design, measured, 2), "1,23,43,48.27,-20\r\n2,43,6,11,-43\r\n3,4,6,50,-40\r\n");
+  EXPECT_EQ(List(design, measured, 3), "");
+  EXPECT_EQ(List(design, measured, 4), "");
+}
+
+TEST(RingDistances, AnyLengthIsRead) {
+  // Beyond 32767 lines every line is still listed.
+  std::string design;
+  for (int i = 0; i < 40000; ++i) design += std::to_string(i) + ",0,0,0\r\n";
+  EXPECT_EQ(ComputeRingDistances(design, "1,0,0,0", 1).size(), 40000u);
+}
+
+TEST(RingDistances, Utf16ListReadsAlike) {
+  // The window reads the design list in its box's UTF-16 text; a character
+  // beyond ASCII (a full-width digit, a no-break space) spoils its line there
+  // as it does in UTF-8.
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Case cases[] = {
+      {kFourPoints, u"100,0,0,10\r\n101,1,0,10.5\r\n102,2,0,11\r\n103,3,0,11.5\r\n"},
+      {"100,0,0,10\r\n101,1,0,10.5\r\n102,\xEF\xBC\x92,0,11\r\n",
+       u"100,0,0,10\r\n101,1,0,10.5\r\n102,\uFF12,0,11\r\n"},
+      {"100,0,0,10\r\n101,1,0,\xC2\xA0" "10.5\r\n", u"100,0,0,10\r\n101,1,0,\u00A010.5\r\n"},
+      {"100,0,0," + std::string(80, ' ') + "10\r\n101,1,0,10.5",
+       u"100,0,0," + std::u16string(80, u' ') + u"10\r\n101,1,0,10.5"},
+  };
+  for (const Case& c : cases) {
+    std::vector<RingDistanceRow> rows;
+    ForEachRingDistance(std::u16string_view(c.utf16), kCentre, 1,
+                        [&rows](const RingDistanceRow& row) { rows.push_back(row); });
+    EXPECT_EQ(RingDistanceListText(rows), List(c.utf8)) << c.utf8;
+  }
+  EXPECT_EQ(List("100,0,0,10\r\n101,1,0,\xC2\xA0" "10.5\r\n"), "100,0,0,1.3,1.2\r\n");
+}
+
+std::vector<RingDistanceRow> Rows(std::initializer_list<std::pair<float, float>> distances_dz) {
+  std::vector<RingDistanceRow> rows;
+  float chainage = 5;
+  for (const auto& [d, dz] : distances_dz) rows.push_back({chainage++, 0, 0, d, dz});
+  return rows;
+}
+
+TEST(NearestPair, Records) {
+  struct Case {
+    const char* name;
+    std::vector<RingDistanceRow> rows;
+    std::string expected;
+  };
+  const Case cases[] = {
+      // The vertical offset is the dZ of the nearest point, not the smallest.
+      {"worked list", ComputeRingDistances(kFourPoints, kCentre, 1),
+       "\n101,1,0,0.539,0.7\r\n\n102,2,0,0.943"},
+      {"second nearest is line 0",
+       ComputeRingDistances("1,23,43,54\r\n2,43,6,77\r\n3,4,6,74\r\n", "2,54,6,34", 1),
+       "\n2,43,6,11,-43\r\n1,23,43,48.27"},
+      {"equal on lines 0 and 1: line 1 first", Rows({{5, 0.5f}, {5, -0.2f}, {5, 1.3f}}),
+       "\n6,0,0,5,-0.2\r\n5,0,0,5"},
+      {"equal later: earlier stays", Rows({{5, 0.5f}, {7, -0.2f}, {5, 1.3f}}),
+       "5,0,0,5,0.5\r\n\n7,0,0,5"},
+      {"two lines", Rows({{2, 0}, {1, 0}}), "\n6,0,0,1,0\r\n5,0,0,2"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindNearestPair(c.rows).value_or("none"), c.expected) << c.name;
+  EXPECT_FALSE(FindNearestPair(Rows({{1, 0}})).has_value());
+  EXPECT_FALSE(FindNearestPair({}).has_value());
+}
+
+TEST(NearestPair, ComparesDistancesAsListed) {
+  // 1234.5678 is listed as 1234.568 and so ties with the next line, which
+  // then becomes the nearest.
+  EXPECT_EQ(FindNearestPair(Rows({{1234.5678f, 0}, {1234.568f, 0}, {9999, 0}})).value_or("none"),
+            "\n6,0,0,1234.568,0\r\n5,0,0,1234.568");
+  // From line 2 on the same tie leaves the earlier line in place.
+  EXPECT_EQ(FindNearestPair(Rows({{1, 0}, {1234.568f, 0}, {1234.5678f, 0}})).value_or("none"),
+            "5,0,0,1,0\r\n\n6,0,0,1234.568");
+}
+
+}  // namespace
+}  // namespace tarnix
