@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/ui/focus_order.h"
 #include "core/ui/text_box.h"
 #include "rings/ring_deviation.h"
 
@@ -27,29 +28,6 @@ const Form5::RingScratch kStartScratch[4] = {
 // cannot hold a CR).
 const char* const kMeasuredRingStart = "1,2774933.577,497606.3625,6\r\n2,54,6,34\r\n";
 const char* const kDesignPointStart = "1,23,43,54\r\n2,43,6,77\r\n3,4,6,74\r\n";
-
-// Puts the controls into this tab order. A text box is a frame around an
-// editor that takes its focus, and both stand in the focus chain; Qt's
-// setTabOrder will not move a frame that takes no focus itself, so each box
-// is moved with its editor while it takes the focus by itself.
-void ApplyTabOrder(std::initializer_list<QWidget*> controls) {
-  std::vector<QWidget*> chain;
-  std::vector<TextBox*> boxes;
-  for (QWidget* control : controls) {
-    chain.push_back(control);
-    if (auto* box = qobject_cast<TextBox*>(control)) {
-      boxes.push_back(box);
-      chain.push_back(box->editor());
-      box->setFocusProxy(nullptr);
-      box->setFocusPolicy(Qt::StrongFocus);
-    }
-  }
-  for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
-  for (TextBox* box : boxes) {
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFocusProxy(box->editor());
-  }
-}
 
 // The window's icon: a lining ring of six segments around a tunnel axis.
 QIcon RingIcon() {
@@ -81,7 +59,7 @@ void Form5::ControlsCreated(FormWindow& window) {
   SetBoxText(form.Text1, kDesignPointStart);
   // The tab order of the form, applied to the editors inside the text boxes;
   // Tab in the two lists moves on instead of typing a tab into a line.
-  ApplyTabOrder({form.Text1, form.Text2, form.Command2, form.Text4, form.Text8, form.Command5,
+  SetFocusOrder({form.Text1, form.Text2, form.Command2, form.Text4, form.Text8, form.Command5,
                  form.Text11, form.Text12, form.Text17, form.Text21, form.Command8, form.Text23,
                  form.Text26, form.Command9});
   for (TextBox* list : {form.Text1, form.Text2}) {

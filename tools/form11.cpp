@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/ui/services.h"
-#include "tools/focus_order.h"
+#include "core/ui/focus_order.h"
 #include "tools/polygon_area.h"
 
 namespace tarnix {

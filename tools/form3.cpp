@@ -10,7 +10,7 @@
 #include "tools/coordinate_forward.h"
 #include "tools/coordinate_inverse.h"
 #include "tools/dms_boxes.h"
-#include "tools/focus_order.h"
+#include "core/ui/focus_order.h"
 
 namespace tarnix {
 namespace {

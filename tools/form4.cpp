@@ -4,7 +4,7 @@
 #include "core/ui/click_guard.h"
 #include "core/ui/services.h"
 #include "tools/dms_boxes.h"
-#include "tools/focus_order.h"
+#include "core/ui/focus_order.h"
 
 namespace tarnix {
 
