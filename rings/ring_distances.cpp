@@ -259,6 +259,24 @@ std::optional<std::string> NearestPairRecord(std::u16string_view design_list,
   return NearestPairRecordOf(design_list, measured_list, ring);
 }
 
+bool NearestPairSearch::ListedBelow(Point& a, Point& b) {
+  // The listed value never falls as the distance grows.
+  if (a.row.distance >= b.row.distance) return false;
+  // The 7-digit text moves a distance by at most 5e-7 of itself and the
+  // single-precision value read back by another 6e-8, so a distance more
+  // than 2e-6 of b's below it is listed below it too.
+  if (static_cast<double>(a.row.distance) < static_cast<double>(b.row.distance) * (1 - 2e-6)) {
+    return true;
+  }
+  for (Point* point : {&a, &b}) {
+    if (!point->listed) {
+      point->listed_distance = ListedValue(point->row.distance);
+      point->listed = true;
+    }
+  }
+  return a.listed_distance < b.listed_distance;
+}
+
 void NearestPairSearch::Add(const RingDistanceRow& row) {
   // The listed value never falls as the distance grows, so a line no nearer
   // than the second nearest cannot move up; most lines end here.
@@ -266,22 +284,22 @@ void NearestPairSearch::Add(const RingDistanceRow& row) {
     ++lines_;
     return;
   }
-  const Point point{row, lines_, ListedValue(row.distance)};
+  Point point{row, lines_};
   ++lines_;
   if (point.line == 0) {
     nearest_ = point;
   } else if (point.line == 1) {
     // An equal distance makes line 1 the nearest.
-    if (point.listed_distance > nearest_.listed_distance) {
+    if (ListedBelow(nearest_, point)) {
       second_ = point;
     } else {
       second_ = nearest_;
       nearest_ = point;
     }
-  } else if (point.listed_distance < nearest_.listed_distance) {
+  } else if (ListedBelow(point, nearest_)) {
     second_ = nearest_;
     nearest_ = point;
-  } else if (point.listed_distance < second_.listed_distance) {
+  } else if (ListedBelow(point, second_)) {
     second_ = point;
   }
   if (lines_ >= 2) far_squared_ = FarSquaredBeyond(second_.row.distance);
@@ -292,13 +310,13 @@ std::optional<std::string> NearestPairSearch::Record() const {
   std::string record;
   AppendPoint(record, nearest_.row, nearest_.line);
   record += ',';
-  AppendPlainNumberText(record, nearest_.listed_distance);
+  AppendPlainNumberText(record, ListedValue(nearest_.row.distance));
   record += ',';
   AppendPlainNumberText(record, ListedValue(nearest_.row.dz));
   record += kLineEnd;
   AppendPoint(record, second_.row, second_.line);
   record += ',';
-  AppendPlainNumberText(record, second_.listed_distance);
+  AppendPlainNumberText(record, ListedValue(second_.row.distance));
   return record;
 }
 

@@ -95,8 +95,13 @@ class NearestPairSearch {
   struct Point {
     RingDistanceRow row;
     std::size_t line = 0;
-    float listed_distance = 0;  // the distance as the list text gives it
+    // The distance as the list text gives it, worked out when a comparison
+    // first needs it.
+    float listed_distance = 0;
+    bool listed = false;
   };
+  // Whether a's listed distance is below b's.
+  static bool ListedBelow(Point& a, Point& b);
   std::size_t lines_ = 0;
   Point nearest_;
   Point second_;
