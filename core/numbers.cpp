@@ -378,28 +378,6 @@ void AppendWholeNumberText(std::string& out, std::int32_t value) {
   out.append(buffer, std::to_chars(buffer, buffer + sizeof(buffer), value).ptr);
 }
 
-double RoundHalfEven(double x, int decimals) {
-  if (decimals < 0 || decimals > kMaxDecimals) {
-    throw std::invalid_argument("RoundHalfEven: decimals outside 0..22");
-  }
-  if (!std::isfinite(x)) throw ArithmeticError();
-  const double scale = kPowersOfTen[decimals];
-  const double scaled = x * scale;
-  // A value so large that scaling leaves the double range has no decimals to
-  // lose at this scale: it is already rounded.
-  if (!std::isfinite(scaled)) return x;
-  // The nearest whole number with ties to the even one, as nearbyint gives
-  // it in the default rounding mode (the program never leaves it), without
-  // the library call: below 2^52, adding and taking away 2^52 leaves exactly
-  // that whole number; from 2^52 on every double is whole.
-  constexpr double kTwoPow52 = 4503599627370496.0;
-  const double magnitude = std::fabs(scaled);
-  const double whole =
-      magnitude < kTwoPow52 ? std::copysign((magnitude + kTwoPow52) - kTwoPow52, scaled) : scaled;
-  const double rounded = whole / scale;
-  return rounded == 0 ? 0.0 : rounded;  // no minus zero
-}
-
 double Floor(double x) { return std::floor(x); }
 
 std::int32_t WholeNumber32(double x) {
@@ -498,11 +476,6 @@ std::string PaddedNumberText(std::int32_t value) {
   buffer[0] = ' ';
   char* const first = value < 0 ? buffer + 1 : buffer;
   return std::string(first, std::to_chars(buffer + 1, buffer + sizeof(buffer), value).ptr);
-}
-
-double Finite(double x) {
-  if (!std::isfinite(x)) throw ArithmeticError();
-  return x;
 }
 
 }  // namespace tarnix

@@ -16,6 +16,7 @@
 //   No function here ever returns inf or nan as a result to be written.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -87,7 +88,8 @@ void AppendWholeNumberText(std::string& out, std::int32_t value);
 // the decimals allowed (std::invalid_argument otherwise). A zero result is
 // +0. A non-finite x throws ArithmeticError; a finite x so large that x * 10^n
 // leaves the double range is returned unchanged.
-double RoundHalfEven(double x, int decimals);
+// Inline: listings round several values on each of up to a million lines.
+inline double RoundHalfEven(double x, int decimals);
 
 // The greatest whole number not above x.
 double Floor(double x);
@@ -123,6 +125,39 @@ std::string PaddedNumberText(std::int32_t value);
 
 // Throws ArithmeticError unless x is finite; returns x. Used after every
 // division or power whose operands come from the user.
-double Finite(double x);
+inline double Finite(double x);
+
+// ---- Inline definitions -----------------------------------------------------
+
+inline double Finite(double x) {
+  if (!std::isfinite(x)) throw ArithmeticError();
+  return x;
+}
+
+inline double RoundHalfEven(double x, int decimals) {
+  // 10^0 .. 10^22: every one of them is exact as a double.
+  constexpr double kScales[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (decimals < 0 || decimals > 22) {
+    throw std::invalid_argument("RoundHalfEven: decimals outside 0..22");
+  }
+  if (!std::isfinite(x)) throw ArithmeticError();
+  const double scale = kScales[decimals];
+  const double scaled = x * scale;
+  // A value so large that scaling leaves the double range has no decimals to
+  // lose at this scale: it is already rounded.
+  if (!std::isfinite(scaled)) return x;
+  // The nearest whole number with ties to the even one, as nearbyint gives
+  // it in the default rounding mode (the program never leaves it), without
+  // the library call: below 2^52, adding and taking away 2^52 leaves exactly
+  // that whole number; from 2^52 on every double is whole.
+  constexpr double kTwoPow52 = 4503599627370496.0;
+  const double magnitude = std::fabs(scaled);
+  const double whole =
+      magnitude < kTwoPow52 ? std::copysign((magnitude + kTwoPow52) - kTwoPow52, scaled) : scaled;
+  const double rounded = whole / scale;
+  return rounded == 0 ? 0.0 : rounded;  // no minus zero
+}
 
 }  // namespace tarnix

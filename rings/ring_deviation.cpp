@@ -191,10 +191,7 @@ namespace {
 template <class DesignText>
 void RunRingClickOn(DesignText design_list, std::string_view measured_list, int ring,
                     RingBoxes& boxes) {
-  NearestPairSearch search;
-  ForEachRingDistance(design_list, measured_list, ring,
-                      [&search](const RingDistanceRow& row) { search.Add(row); });
-  const std::optional<std::string> record = search.Record();
+  const std::optional<std::string> record = NearestPairRecord(design_list, measured_list, ring);
   if (!record) {
     boxes.offset_pair.clear();
     boxes.foot_point.clear();

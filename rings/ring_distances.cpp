@@ -1,6 +1,8 @@
 #include "rings/ring_distances.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/numbers.h"
 #include "rings/quick_round_trip.h"
@@ -58,30 +60,94 @@ RingCentre ReadRingCentre(std::string_view measured_list, int ring) {
   return centre;
 }
 
-RingDistanceRow DistanceRow(std::string_view line, const RingCentre& centre) {
+// The far shortcut below is taken only within these bounds: a difference of
+// 1e15 m along each axis, a chainage of 1e30. Inside them none of the steps
+// it leaves out can fail, so every line fails or passes exactly as when it
+// is measured in full.
+constexpr double kFarLimitSquared = 1e30;
+constexpr double kFarChainageLimit = 1e30;
+
+// One design line: every field is read and checked; a point beyond
+// `far_squared` then stops there (see NearestPairSearch::FarSquared).
+// Whatever fails, the whole line fails, so the order of the checks does not
+// matter.
+DesignPoint ReadDesignPoint(std::string_view line, const RingCentre& centre, double far_squared) {
   const FourFields f = FirstFourFields(line);
-  RingDistanceRow row;
-  row.chainage = CheckedSingle(RoundHalfEven(StrictParse(f.field[0]), 2));
+  DesignPoint point;
+  RingDistanceRow& row = point.row;
+  const double chainage = StrictParse(f.field[0]);
   row.x = RoundHalfEven(StrictParse(f.field[1]), 3);
   row.y = RoundHalfEven(StrictParse(f.field[2]), 3);
   const float design_z = CheckedSingle(StrictParse(f.field[3]));
+  const float dz = static_cast<float>(CheckedSingle(centre.z - design_z));  // single-precision difference
+  const double dx = Finite(centre.x - row.x);
+  const double dy = Finite(centre.y - row.y);
+  const double approximate_squared = dx * dx + dy * dy;
+  if (approximate_squared > far_squared && approximate_squared < kFarLimitSquared &&
+      std::fabs(chainage) < kFarChainageLimit) {
+    // Left out: the chainage in single precision (cannot overflow below the
+    // limit), the distance (cannot overflow for such differences), and the
+    // rounding of dZ (a finite single-precision value rounded to 3 decimals
+    // stays within the single range).
+    point.far = true;
+    return point;
+  }
+  row.chainage = CheckedSingle(RoundHalfEven(chainage, 2));
   // The coordinate differences keep the 15 digits of their texts.
-  const double dx = QuickTextRoundTrip(Finite(centre.x - row.x));
-  const double dy = QuickTextRoundTrip(Finite(centre.y - row.y));
-  row.distance = CheckedSingle(RoundHalfEven(std::sqrt(Finite(dx * dx + dy * dy)), 3));
-  const float dz = centre.z - design_z;  // single-precision difference
-  row.dz = CheckedSingle(RoundHalfEven(CheckedSingle(dz), 3));
-  return row;
+  const double dx_text = QuickTextRoundTrip(dx);
+  const double dy_text = QuickTextRoundTrip(dy);
+  row.distance =
+      CheckedSingle(RoundHalfEven(std::sqrt(Finite(dx_text * dx_text + dy_text * dy_text)), 3));
+  row.dz = CheckedSingle(RoundHalfEven(dz, 3));
+  return point;
 }
 
 bool Succeeds(RingCentre& centre, std::string_view measured_list, int ring) {
   return RunStatement([&] { centre = ReadRingCentre(measured_list, ring); });
 }
 
-bool Succeeds(RingDistanceRow& row, std::string_view line, const RingCentre& centre) {
-  return RunStatement([&] { row = DistanceRow(line, centre); });
+bool Succeeds(DesignPoint& point, std::string_view line, const RingCentre& centre,
+              double far_squared) {
+  return RunStatement([&] { point = ReadDesignPoint(line, centre, far_squared); });
 }
 
+// Narrows list characters to ASCII, anything beyond it to \x01; a plain loop
+// over whole blocks, which the compiler turns into vector instructions.
+void Narrow(const char16_t* __restrict from, std::size_t count, char* __restrict to) {
+  for (std::size_t i = 0; i < count; ++i) {
+    to[i] = from[i] < 0x80 ? static_cast<char>(from[i]) : '\x01';
+  }
+}
+
+bool NarrowLineReader::Next(std::string_view& line) {
+  std::size_t searched = begin_;  // no line end starts before this
+  for (;;) {
+    const std::string_view rest(buffer_.data() + begin_, end_ - begin_);
+    const std::size_t end = rest.find(kLineEnd, searched - begin_);
+    if (end != std::string_view::npos) {
+      line = rest.substr(0, end);
+      begin_ += end + kLineEnd.size();
+      return true;
+    }
+    if (narrowed_ == list_.size()) {
+      if (rest.empty()) return false;
+      line = rest;  // the last line, without CR LF
+      begin_ = end_;
+      return true;
+    }
+    // Keep the unread part of the line, narrow the next block after it; a
+    // CR at the end of the block may be followed by its LF in the next.
+    const std::size_t kept = rest.size();
+    const std::size_t count = std::min(block_, list_.size() - narrowed_);
+    if (buffer_.size() < kept + count) buffer_.resize(kept + count);
+    std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
+    Narrow(list_.data() + narrowed_, count, buffer_.data() + kept);
+    narrowed_ += count;
+    begin_ = 0;
+    end_ = kept + count;
+    searched = kept == 0 ? 0 : kept - 1;
+  }
+}
 
 }  // namespace ring_distances_detail
 
@@ -136,6 +202,81 @@ std::optional<std::string> FindNearestPair(const std::vector<RingDistanceRow>& r
   return search.Record();
 }
 
+namespace {
+
+// The square of a radius beyond which a point's distance comes out no
+// smaller than `second` (a distance as the list holds it), reckoned from the
+// plain coordinate differences dx0, dy0 and s0 = dx0^2 + dy0^2 in double.
+//
+// The point's distance is float(R(sqrt(s))), with s = dx^2 + dy^2 from the
+// differences passed through their 15-digit texts and R the half-even
+// rounding to 3 decimals. Each text round trip moves a difference by at most
+// 5e-15 of itself (half a unit of the 15th digit, then one rounding to
+// double), so s >= s0 (1 - 2e-14) with the roundings of the squares and the
+// sum; the root loses at most another 2e-16 and R at most 0.0005 m and two
+// roundings. So s0 > ((second + 0.001) (1 + 1e-9))^2 gives a rounded
+// distance above second + 0.0004, and storing it in single precision cannot
+// take it below `second`, which is itself a single-precision value. A
+// distance no smaller than the second nearest's is never listed smaller
+// either, so the point cannot move up (see Add). The square itself is
+// rounded once, by far less than the margin; it is infinite when `second`
+// is too large to square.
+double FarSquaredBeyond(float second) {
+  const double radius = (static_cast<double>(second) + 0.001) * (1 + 1e-9);
+  return radius * radius;
+}
+
+template <class DesignText>
+std::optional<std::string> NearestPairRecordOf(DesignText design_list,
+                                               std::string_view measured_list, int ring) {
+  using namespace ring_distances_detail;
+  NearestPairSearch search;
+  RingCentre centre;
+  if (Succeeds(centre, measured_list, ring)) {
+    ForEachListLine(design_list, [&](std::string_view line) {
+      DesignPoint point;
+      if (!Succeeds(point, line, centre, search.FarSquared())) return false;
+      if (point.far) {
+        search.AddFartherLine();
+      } else {
+        search.Add(point.row);
+      }
+      return true;
+    });
+  }
+  return search.Record();
+}
+
+}  // namespace
+
+std::optional<std::string> NearestPairRecord(std::string_view design_list,
+                                             std::string_view measured_list, int ring) {
+  return NearestPairRecordOf(design_list, measured_list, ring);
+}
+
+std::optional<std::string> NearestPairRecord(std::u16string_view design_list,
+                                             std::string_view measured_list, int ring) {
+  return NearestPairRecordOf(design_list, measured_list, ring);
+}
+
+bool NearestPairSearch::ListedBelow(Point& a, Point& b) {
+  // The listed value never falls as the distance grows.
+  if (a.row.distance >= b.row.distance) return false;
+  // The 7-digit text moves a distance by at most 5e-7 of itself and the
+  // single-precision value read back by another 6e-8, so a distance more
+  // than 2e-6 of b's below it is listed below it too.
+  if (static_cast<double>(a.row.distance) < static_cast<double>(b.row.distance) * (1 - 2e-6)) {
+    return true;
+  }
+  for (Point* point : {&a, &b}) {
+    if (!point->listed) {
+      point->listed_distance = ListedValue(point->row.distance);
+      point->listed = true;
+    }
+  }
+  return a.listed_distance < b.listed_distance;
+}
+
 void NearestPairSearch::Add(const RingDistanceRow& row) {
   // The listed value never falls as the distance grows, so a line no nearer
   // than the second nearest cannot move up; most lines end here.
@@ -143,24 +284,25 @@ void NearestPairSearch::Add(const RingDistanceRow& row) {
     ++lines_;
     return;
   }
-  const Point point{row, lines_, ListedValue(row.distance)};
+  Point point{row, lines_};
   ++lines_;
   if (point.line == 0) {
     nearest_ = point;
   } else if (point.line == 1) {
     // An equal distance makes line 1 the nearest.
-    if (point.listed_distance > nearest_.listed_distance) {
+    if (ListedBelow(nearest_, point)) {
       second_ = point;
     } else {
       second_ = nearest_;
       nearest_ = point;
     }
-  } else if (point.listed_distance < nearest_.listed_distance) {
+  } else if (ListedBelow(point, nearest_)) {
     second_ = nearest_;
     nearest_ = point;
-  } else if (point.listed_distance < second_.listed_distance) {
+  } else if (ListedBelow(point, second_)) {
     second_ = point;
   }
+  if (lines_ >= 2) far_squared_ = FarSquaredBeyond(second_.row.distance);
 }
 
 std::optional<std::string> NearestPairSearch::Record() const {
@@ -168,13 +310,13 @@ std::optional<std::string> NearestPairSearch::Record() const {
   std::string record;
   AppendPoint(record, nearest_.row, nearest_.line);
   record += ',';
-  AppendPlainNumberText(record, nearest_.listed_distance);
+  AppendPlainNumberText(record, ListedValue(nearest_.row.distance));
   record += ',';
   AppendPlainNumberText(record, ListedValue(nearest_.row.dz));
   record += kLineEnd;
   AppendPoint(record, second_.row, second_.line);
   record += ',';
-  AppendPlainNumberText(record, second_.listed_distance);
+  AppendPlainNumberText(record, ListedValue(second_.row.distance));
   return record;
 }
 

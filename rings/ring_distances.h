@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,15 +43,24 @@ struct RingDistanceRow {
 
 // Calls add(row) for each design point read, in list order, with the
 // distances of ring `ring` (1..4); a line that cannot be read ends the list.
-// A click needs no list text: it hands each row straight to the nearest pair
-// search. The design list may also be given in UTF-16, as a window's text
-// box holds it, so that a list of a million lines is read where it stands.
+// The design list may also be given in UTF-16, as a window's text box holds
+// it, so that a list of a million lines is read where it stands.
 template <class Add>
 void ForEachRingDistance(std::string_view design_list, std::string_view measured_list, int ring,
                          Add&& add);
 template <class Add>
 void ForEachRingDistance(std::u16string_view design_list, std::string_view measured_list, int ring,
                          Add&& add);
+
+// The nearest pair record of ring `ring` straight from the design list, as a
+// click needs it: the record FindNearestPair gives for the ring's distance
+// list, without the list. Lines that lie clearly farther out than the second
+// nearest point found so far are read and checked like every other line but
+// get no exact distance (see NearestPairSearch::FarSquared).
+std::optional<std::string> NearestPairRecord(std::string_view design_list,
+                                             std::string_view measured_list, int ring);
+std::optional<std::string> NearestPairRecord(std::u16string_view design_list,
+                                             std::string_view measured_list, int ring);
 
 // The distance list of ring `ring`, started empty at every call.
 std::vector<RingDistanceRow> ComputeRingDistances(std::string_view design_list,
@@ -69,18 +79,33 @@ std::optional<std::string> FindNearestPair(const std::vector<RingDistanceRow>& r
 class NearestPairSearch {
  public:
   void Add(const RingDistanceRow& row);
+  // Counts a line whose distance is known to be no smaller than the second
+  // nearest's, without its distance.
+  void AddFartherLine() { ++lines_; }
   // The record of the lines added so far; nothing with fewer than two.
   std::optional<std::string> Record() const;
+
+  // A squared horizontal distance, taken straight from a point's coordinate
+  // differences, beyond which the point's listed distance cannot come below
+  // the second nearest's: such a point cannot enter the pair. Infinite until
+  // two lines are in.
+  double FarSquared() const { return far_squared_; }
 
  private:
   struct Point {
     RingDistanceRow row;
     std::size_t line = 0;
-    float listed_distance = 0;  // the distance as the list text gives it
+    // The distance as the list text gives it, worked out when a comparison
+    // first needs it.
+    float listed_distance = 0;
+    bool listed = false;
   };
+  // Whether a's listed distance is below b's.
+  static bool ListedBelow(Point& a, Point& b);
   std::size_t lines_ = 0;
   Point nearest_;
   Point second_;
+  double far_squared_ = std::numeric_limits<double>::infinity();
 };
 
 // ---- Implementation --------------------------------------------------------
@@ -93,52 +118,80 @@ struct RingCentre {
   float z = 0;
 };
 
+// A design line read against a ring centre. With `far_squared` given (see
+// NearestPairSearch::FarSquared), a point farther out than that is read and
+// checked in full but not measured: `far` is then set and the row's distance
+// is left at 0.
+struct DesignPoint {
+  RingDistanceRow row;
+  bool far = false;
+};
+
 // Reads ring `ring`'s centre from the measured list, and one design line
 // against the centre; false when the line is missing or not four usable
 // values.
 bool Succeeds(RingCentre& centre, std::string_view measured_list, int ring);
-bool Succeeds(RingDistanceRow& row, std::string_view line, const RingCentre& centre);
+bool Succeeds(DesignPoint& point, std::string_view line, const RingCentre& centre,
+              double far_squared = std::numeric_limits<double>::infinity());
 
-template <class Add>
-void ForEachDesignLine(std::string_view design_list, std::string_view measured_list, int ring,
-                       Add& add) {
-  RingCentre centre;
-  if (!Succeeds(centre, measured_list, ring)) return;
+// Calls line_read(line) for each line of a list, without its CR LF, until it
+// returns false. Every line ended by CR LF is a line, and so is a non-empty
+// text after the last CR LF.
+template <class LineRead>
+void ForEachListLine(std::string_view list, LineRead&& line_read) {
   std::size_t from = 0;
-  while (from < design_list.size()) {
-    std::size_t end = design_list.find("\r\n", from);
-    if (end == std::string_view::npos) end = design_list.size();  // last line without CR LF
-    RingDistanceRow row;
-    if (!Succeeds(row, design_list.substr(from, end - from), centre)) return;
-    add(row);
+  while (from < list.size()) {
+    std::size_t end = list.find("\r\n", from);
+    if (end == std::string_view::npos) end = list.size();  // last line without CR LF
+    if (!line_read(list.substr(from, end - from))) return;
     from = end + 2;
   }
 }
 
-// The UTF-16 list is read line by line through a narrow copy of the line: a
-// character beyond ASCII is never part of a number or of the white space
-// around one, so it stands in as a character that no number holds either.
-template <class Add>
-void ForEachDesignLine(std::u16string_view design_list, std::string_view measured_list, int ring,
-                       Add& add) {
+// The lines of a UTF-16 list in narrow characters. The list is narrowed a
+// block at a time into a buffer of the reader's own, never copied whole: a
+// character beyond ASCII is never part of a number, of the white space
+// around one or of a separator, so it stands in as a character that none of
+// those holds either, and the lines and fields fall where they fall in the
+// UTF-16 text.
+class NarrowLineReader {
+ public:
+  static constexpr std::size_t kBlock = 1 << 14;
+  explicit NarrowLineReader(std::u16string_view list, std::size_t block = kBlock)
+      : list_(list), block_(block) {}
+  // The next line, valid until the next call; false after the last.
+  bool Next(std::string_view& line);
+
+ private:
+  std::u16string_view list_;
+  std::size_t block_;
+  std::size_t narrowed_ = 0;  // characters of list_ narrowed so far
+  std::string buffer_;
+  std::size_t begin_ = 0;  // the unread narrowed text is buffer_[begin_, end_)
+  std::size_t end_ = 0;
+};
+
+template <class LineRead>
+void ForEachListLine(std::u16string_view list, LineRead&& line_read,
+                     std::size_t block = NarrowLineReader::kBlock) {
+  NarrowLineReader reader(list, block);
+  std::string_view line;
+  while (reader.Next(line)) {
+    if (!line_read(line)) return;
+  }
+}
+
+template <class DesignText, class Add>
+void ForEachDesignPoint(DesignText design_list, std::string_view measured_list, int ring,
+                        Add& add) {
   RingCentre centre;
   if (!Succeeds(centre, measured_list, ring)) return;
-  std::string line;
-  std::size_t from = 0;
-  while (from < design_list.size()) {
-    std::size_t end = design_list.find(u"\r\n", from);
-    if (end == std::u16string_view::npos) end = design_list.size();  // last line without CR LF
-    const std::size_t length = end - from;
-    if (line.size() < length) line.resize(length);
-    const char16_t* const chars = design_list.data() + from;
-    for (std::size_t i = 0; i < length; ++i) {
-      line[i] = chars[i] < 0x80 ? static_cast<char>(chars[i]) : '\x01';
-    }
-    RingDistanceRow row;
-    if (!Succeeds(row, std::string_view(line.data(), length), centre)) return;
-    add(row);
-    from = end + 2;
-  }
+  ForEachListLine(design_list, [&](std::string_view line) {
+    DesignPoint point;
+    if (!Succeeds(point, line, centre)) return false;
+    add(point.row);
+    return true;
+  });
 }
 
 }  // namespace ring_distances_detail
@@ -146,13 +199,13 @@ void ForEachDesignLine(std::u16string_view design_list, std::string_view measure
 template <class Add>
 void ForEachRingDistance(std::string_view design_list, std::string_view measured_list, int ring,
                          Add&& add) {
-  ring_distances_detail::ForEachDesignLine(design_list, measured_list, ring, add);
+  ring_distances_detail::ForEachDesignPoint(design_list, measured_list, ring, add);
 }
 
 template <class Add>
 void ForEachRingDistance(std::u16string_view design_list, std::string_view measured_list, int ring,
                          Add&& add) {
-  ring_distances_detail::ForEachDesignLine(design_list, measured_list, ring, add);
+  ring_distances_detail::ForEachDesignPoint(design_list, measured_list, ring, add);
 }
 
 }  // namespace tarnix

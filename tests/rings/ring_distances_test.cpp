@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
+
+#include "core/numbers.h"
 
 namespace tarnix {
 namespace {
@@ -106,6 +110,32 @@ TEST(RingDistances, Utf16ListReadsAlike) {
   EXPECT_EQ(List("100,0,0,10\r\n101,1,0,\xC2\xA0" "10.5\r\n"), "100,0,0,1.3,1.2\r\n");
 }
 
+TEST(RingDistances, Utf16BlocksSplitLinesAnywhere) {
+  // Narrowed a few characters at a time, the lines are those of the whole
+  // text, CR LF split between blocks and lines longer than a block included.
+  const std::u16string list = u"100,0,0,10\r\n101,1,\u00E9,10.5\r\n\r102,2\r\n\r\n" +
+                              std::u16string(40, u'7') + u"\r\nend";
+  const std::string narrow = "100,0,0,10\r\n101,1,\x01,10.5\r\n\r102,2\r\n\r\n" +
+                             std::string(40, '7') + "\r\nend";
+  std::vector<std::string> expected;
+  ring_distances_detail::ForEachListLine(std::string_view(narrow), [&](std::string_view line) {
+    expected.emplace_back(line);
+    return true;
+  });
+  ASSERT_EQ(expected.size(), 6u);
+  for (std::size_t block : {1, 2, 3, 5, 13, 1 << 14}) {
+    std::vector<std::string> lines;
+    ring_distances_detail::ForEachListLine(
+        std::u16string_view(list),
+        [&](std::string_view line) {
+          lines.emplace_back(line);
+          return true;
+        },
+        block);
+    EXPECT_EQ(lines, expected) << block;
+  }
+}
+
 std::vector<RingDistanceRow> Rows(std::initializer_list<std::pair<float, float>> distances_dz) {
   std::vector<RingDistanceRow> rows;
   float chainage = 5;
@@ -145,6 +175,83 @@ TEST(NearestPair, ComparesDistancesAsListed) {
   // From line 2 on the same tie leaves the earlier line in place.
   EXPECT_EQ(FindNearestPair(Rows({{1, 0}, {1234.568f, 0}, {1234.5678f, 0}})).value_or("none"),
             "5,0,0,1,0\r\n\n6,0,0,1234.568");
+}
+
+// The record a click finds straight from the design list, UTF-8 and UTF-16
+// alike, against the record of the full distance list.
+std::string ClickRecord(const std::string& design, const std::string& measured) {
+  const std::string record = NearestPairRecord(design, measured, 1).value_or("none");
+  const std::u16string wide(design.begin(), design.end());  // ASCII only
+  EXPECT_EQ(NearestPairRecord(std::u16string_view(wide), measured, 1).value_or("none"), record);
+  EXPECT_EQ(FindNearestPair(ComputeRingDistances(design, measured, 1)).value_or("none"), record);
+  return record;
+}
+
+// Design points on the X axis, the centre at the origin: each point's
+// distance is its X.
+std::string AxisPoints(std::initializer_list<const char*> xs) {
+  std::string design;
+  int chainage = 1;
+  for (const char* x : xs) design += std::to_string(chainage++) + "," + x + ",0,0\r\n";
+  return design;
+}
+
+TEST(NearestPair, ClickSkipsOnlyLinesThatCannotEnter) {
+  // Lines after the first two are left unmeasured when they lie clearly
+  // beyond the second nearest; a line a millimetre nearer, or tying with it
+  // as listed, must still be weighed in full.
+  struct Case {
+    const char* name;
+    std::string design;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a millimetre nearer than the second", AxisPoints({"5", "2", "9", "4.999", "5.001", "5"}),
+       "\n2,2,0,2,0\r\n\n4,4.999,0,4.999"},
+      {"equal to the second: earlier stays", AxisPoints({"5", "2", "9", "5", "5.0004"}),
+       "\n2,2,0,2,0\r\n1,5,0,5"},
+      // 4.9995 is read as 5 (half-even), 5.0005 as 5.
+      {"half a millimetre off rounds to a tie", AxisPoints({"5", "2", "4.9995", "5.0005"}),
+       "\n2,2,0,2,0\r\n1,5,0,5"},
+      // 12345.68 as listed: 12345.675 lies below it in single precision and
+      // is listed 12345.67; 12345.676 ties as listed and stays out.
+      {"listed to 7 digits", AxisPoints({"12345.678", "1", "20000", "12345.676", "12345.675"}),
+       "\n2,1,0,1,0\r\n\n5,12345.675,0,12345.67"},
+      {"ties at the second from far out",
+       AxisPoints({"3", "1", "100", "3.001", "3", "2.9995", "3.0005", "3.0004"}),
+       "\n2,1,0,1,0\r\n1,3,0,3"},
+      {"a new nearest from far out", AxisPoints({"5", "6", "100", "0.001", "7", "0"}),
+       "\n6,0,0,0,0\r\n\n4,0.001,0,0.001"},
+      {"equal to the nearest later: second behind it",
+       AxisPoints({"5", "2", "9", "2", "2.0004"}), "\n2,2,0,2,0\r\n\n4,2,0,2"},
+      // Beyond a 1e15 difference a point is measured in full and its
+      // overflow ends the list as before.
+      {"overflow far out still ends the list", AxisPoints({"5", "2", "1E200", "1"}),
+       "\n2,2,0,2,0\r\n1,5,0,5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ClickRecord(c.design, "1,0,0,0"), c.expected) << c.name;
+}
+
+TEST(NearestPair, ClickMatchesFullListOnCrowdedLines) {
+  // Many points within a few millimetres of one another around the second
+  // nearest, on a surveyed grid far from the origin and in both orders.
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> millimetres(-6, 6);
+  std::uniform_int_distribution<int> metres(0, 3);
+  for (int list = 0; list < 300; ++list) {
+    std::string design;
+    for (int i = 0; i < 40; ++i) {
+      const double x = 2774933.5 + metres(random) + millimetres(random) / 1000.0;
+      const double y = 497606.25 + millimetres(random) / 1000.0;
+      design += std::to_string(7000 + i) + ",";
+      AppendPlainNumberText(design, x);
+      design += ",";
+      AppendPlainNumberText(design, y);
+      design += ",50\r\n";
+    }
+    ClickRecord(design, "1,2774933.5,497606.25,50");
+    ClickRecord(design, "1,2774936.5,497608.25,50");
+  }
 }
 
 }  // namespace
