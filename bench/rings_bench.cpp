@@ -9,8 +9,6 @@
 // A click is to stay close to the floor and linear in the number of points.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -155,15 +153,4 @@ BENCHMARK(BM_Click)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchma
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Every size takes its memory fresh from the system, as a click on a long
-  // list does.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+#include "bench/window_bench_main.h"

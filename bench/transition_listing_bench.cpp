@@ -10,8 +10,6 @@
 // number of records and the click close to the bare cost.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -104,16 +102,4 @@ BENCHMARK(BM_ClickAndView)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->MinT
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Both sizes take their listing memory fresh from the system, as a click
-  // does: by default the allocator keeps freed blocks below 32 MB for reuse
-  // but not larger ones, which would make N look cheaper per record than 10 N.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+#include "bench/window_bench_main.h"
