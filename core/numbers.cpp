@@ -8,8 +8,11 @@
 // longer than 64 characters with blanks inside and the error messages.
 #include "core/numbers.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -403,11 +406,156 @@ std::int16_t FloorWhole16(double x) {
 
 std::int16_t StrictParseWhole16(std::string_view text) { return WholeNumber16(StrictParse(text)); }
 
+// The value that a number's 15-digit (7-digit) text reads back as, worked
+// out in integer arithmetic without writing the text: the significant digits
+// are rounded from the exact binary value with ties to even, and the decimal
+// is read back correctly rounded by one operation on two exact doubles. This
+// is what the listings and the ring distances do for every point. Values
+// outside the range it covers (roughly 1e-8 to 1e15) return false and go
+// through the text itself.
+namespace {
+namespace integer_round_trip {
+
+using Wide = unsigned __int128;
+
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// 5^k for k = 0..27 and 10^j for j = 0..19 fit in 64 bits.
+constexpr int kMaxPowerOfFive = 27;
+constexpr int kMaxPowerOfTen = 19;
+
+template <std::uint64_t Base, int Count>
+constexpr std::array<std::uint64_t, Count> PowerTable() {
+  std::array<std::uint64_t, Count> table{};
+  std::uint64_t p = 1;
+  for (int i = 0; i < Count; ++i, p *= Base) table[i] = p;
+  return table;
+}
+constexpr auto kPowersOfFive = PowerTable<5, kMaxPowerOfFive + 1>();
+constexpr auto kPowersOfTen = PowerTable<10, kMaxPowerOfTen + 1>();
+
+// |x| = mantissa * 2^exponent rounded to `digits` significant digits with
+// ties to even: the digits as a whole number (10^digits after a carry) and
+// the decimal exponent of the first digit. False outside the integer path.
+bool RoundToDigits(std::uint64_t mantissa, int exponent, int digits, int estimate,
+                   std::uint64_t& rounded, int& decimal_exponent) {
+  const Wide low = kPowersOfTen[digits - 1];
+  const Wide high = kPowersOfTen[digits];
+  int d = estimate;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = digits - 1 - d;  // scale |x| by 10^k
+    Wide whole = 0;
+    bool above_half = false, at_half = false;
+    if (k >= 0) {
+      if (k > kMaxPowerOfFive) return false;
+      const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfFive[k];  // times 2^(exponent + k)
+      const int shift = exponent + k;
+      if (shift >= 0) {
+        if (shift > 20) return false;
+        whole = scaled << shift;
+      } else {
+        if (-shift >= 120) return false;
+        whole = scaled >> -shift;
+        const Wide rest = scaled - (whole << -shift);
+        const Wide half = static_cast<Wide>(1) << (-shift - 1);
+        above_half = rest > half;
+        at_half = rest == half;
+      }
+    } else {
+      if (-k > kMaxPowerOfTen || exponent < 0 || exponent > 60) return false;
+      const Wide value = static_cast<Wide>(mantissa) << exponent;
+      const std::uint64_t divisor = kPowersOfTen[-k];
+      whole = value / divisor;
+      const Wide rest = value % divisor;
+      above_half = 2 * rest > divisor;
+      at_half = 2 * rest == divisor;
+    }
+    if (whole < low) {
+      --d;
+    } else if (whole >= high) {
+      ++d;
+    } else {
+      if (above_half || (at_half && (whole & 1) != 0)) ++whole;
+      rounded = static_cast<std::uint64_t>(whole);
+      decimal_exponent = d;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The decimal rounded * 10^(decimal_exponent - digits + 1), correctly
+// rounded to double: one operation on two exact doubles.
+bool ScaledDecimalValue(std::uint64_t rounded, int decimal_exponent, int digits, double& value) {
+  const int power = decimal_exponent - (digits - 1);
+  const double m = static_cast<double>(rounded);  // below 2^53: exact
+  if (power < -22 || power > 22) return false;
+  value = power < 0 ? m / kExactPowersOfTen[-power] : m * kExactPowersOfTen[power];
+  return true;
+}
+
+// The decimal exponent of |x|, floor(log10 |x|), as a first guess: from the
+// binary exponent, raised by one where |x| reaches the next power of ten.
+// Near a power of ten that has no exact double the guess may be one off;
+// RoundToDigits then tries the neighbour.
+int DecimalExponentGuess(double magnitude, int binary_exponent) {
+  const int guess = (binary_exponent * 78913) >> 18;  // floor(binary_exponent * log10(2))
+  const int next = guess + 1;
+  if (next >= 0 && next <= 22) return magnitude >= kExactPowersOfTen[next] ? next : guess;
+  if (next < 0 && next >= -22) return magnitude * kExactPowersOfTen[-next] >= 1 ? next : guess;
+  return guess;
+}
+
+
+bool RoundTrip(double x, double& result) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(x));
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return false;  // subnormal
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  std::uint64_t rounded = 0;
+  int decimal_exponent = 0;
+  double magnitude = 0;
+  if (!RoundToDigits(mantissa, biased - 1075, 15, DecimalExponentGuess(std::fabs(x), biased - 1023),
+                     rounded, decimal_exponent) ||
+      !ScaledDecimalValue(rounded, decimal_exponent, 15, magnitude)) {
+    return false;
+  }
+  result = x < 0 ? -magnitude : magnitude;
+  return true;
+}
+
+bool RoundTrip(float x, float& result) {
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(std::fabs(x));
+  const int biased = static_cast<int>(bits >> 23);
+  if (biased == 0) return false;  // subnormal
+  const std::uint64_t mantissa = (bits & ((1u << 23) - 1)) | (1u << 23);
+  std::uint64_t rounded = 0;
+  int decimal_exponent = 0;
+  double value = 0;
+  if (!RoundToDigits(mantissa, biased - 150, 7,
+                     DecimalExponentGuess(std::fabs(static_cast<double>(x)), biased - 127), rounded,
+                     decimal_exponent) ||
+      !ScaledDecimalValue(rounded, decimal_exponent, 7, value)) {
+    return false;
+  }
+  // Read back as a double, then stored in single precision.
+  const float magnitude = static_cast<float>(value);
+  result = x < 0 ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace integer_round_trip
+}  // namespace
+
 double TextRoundTrip(double x) {
-  // The 15-digit scientific text has the same value as PlainNumberText
-  // writes, so it reads back to the same double without the layout step.
   if (!std::isfinite(x)) throw ArithmeticError();
   if (x == 0) return 0;
+  double result = 0;
+  if (integer_round_trip::RoundTrip(x, result)) return result;
+  // The 15-digit scientific text has the same value as PlainNumberText
+  // writes, so it reads back to the same double without the layout step.
   char sci[40];
   const bool negative = x < 0;
   const auto end =
@@ -417,10 +565,12 @@ double TextRoundTrip(double x) {
 }
 
 float TextRoundTrip(float x) {
-  // Read back as a double, then stored as single precision, as a box text
-  // read into a single-precision value is.
   if (!std::isfinite(x)) throw ArithmeticError();
   if (x == 0) return 0;
+  float result = 0;
+  if (integer_round_trip::RoundTrip(x, result)) return result;
+  // Read back as a double, then stored as single precision, as a box text
+  // read into a single-precision value is.
   char sci[40];
   const bool negative = x < 0;
   const auto end =

@@ -107,6 +107,9 @@ std::int16_t StrictParseWhole16(std::string_view text);
 // digits, as when it is written into a box and read back; ArithmeticError for
 // a non-finite x. The single-precision form reduces to 7 digits, reads the
 // text as a double and stores that as single precision.
+// Bit for bit that value, worked out in integer arithmetic without the text
+// for the magnitudes the listings meet, so that a step that passes every
+// point through its text costs little.
 double TextRoundTrip(double x);
 float TextRoundTrip(float x);
 

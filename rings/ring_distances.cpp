@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "core/numbers.h"
-#include "rings/quick_round_trip.h"
 #include "rings/skip_on_failure.h"
 
 namespace tarnix {
@@ -94,8 +93,8 @@ DesignPoint ReadDesignPoint(std::string_view line, const RingCentre& centre, dou
   }
   row.chainage = CheckedSingle(RoundHalfEven(chainage, 2));
   // The coordinate differences keep the 15 digits of their texts.
-  const double dx_text = QuickTextRoundTrip(dx);
-  const double dy_text = QuickTextRoundTrip(dy);
+  const double dx_text = TextRoundTrip(dx);
+  const double dy_text = TextRoundTrip(dy);
   row.distance =
       CheckedSingle(RoundHalfEven(std::sqrt(Finite(dx_text * dx_text + dy_text * dy_text)), 3));
   row.dz = CheckedSingle(RoundHalfEven(dz, 3));
@@ -154,7 +153,7 @@ bool NarrowLineReader::Next(std::string_view& line) {
 namespace {
 
 // The distance as the list's text gives it back.
-float ListedValue(float value) { return QuickTextRoundTrip(value); }
+float ListedValue(float value) { return TextRoundTrip(value); }
 
 // Fields 0 to 2 of list line `line`, with the line feed that stands before
 // every line but the first when the list is cut at CR.

@@ -1,6 +1,5 @@
-// The integer round trip gives TextRoundTrip's values bit for bit.
-#include "rings/quick_round_trip.h"
-
+// TextRoundTrip works the value out without writing the text; it must give
+// what the text itself reads back as, bit for bit.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,18 +13,18 @@ namespace tarnix {
 namespace {
 
 void ExpectSameDouble(double x) {
-  ASSERT_EQ(std::bit_cast<std::uint64_t>(QuickTextRoundTrip(x)),
-            std::bit_cast<std::uint64_t>(TextRoundTrip(x)))
+  ASSERT_EQ(std::bit_cast<std::uint64_t>(TextRoundTrip(x)),
+            std::bit_cast<std::uint64_t>(LenientParse(PlainNumberText(x))))
       << std::hexfloat << x;
 }
 
 void ExpectSameSingle(float x) {
-  ASSERT_EQ(std::bit_cast<std::uint32_t>(QuickTextRoundTrip(x)),
-            std::bit_cast<std::uint32_t>(TextRoundTrip(x)))
+  ASSERT_EQ(std::bit_cast<std::uint32_t>(TextRoundTrip(x)),
+            std::bit_cast<std::uint32_t>(static_cast<float>(LenientParse(PlainNumberText(x)))))
       << std::hexfloat << x;
 }
 
-TEST(QuickTextRoundTrip, TiesCarriesAndLimits) {
+TEST(TextRoundTrip, TiesCarriesAndLimits) {
   // Exact ties at the 16th (8th) digit go to the even neighbour; a carry
   // gives the next power of ten.
   for (double x : {100000000000000.5, 100000000000001.5, 999999999999999.5, 123456789012345.25,
@@ -39,9 +38,9 @@ TEST(QuickTextRoundTrip, TiesCarriesAndLimits) {
   }
 }
 
-TEST(QuickTextRoundTrip, CoordinateDifferences) {
-  // Differences of two coordinates of 3 decimals, as the distance step forms
-  // them, and distances rounded to millimetres in single precision.
+TEST(TextRoundTrip, CoordinateDifferences) {
+  // Differences of two coordinates of 3 decimals, as the ring distance step
+  // forms them, and distances rounded to millimetres in single precision.
   std::mt19937_64 random(20261214);
   std::uniform_int_distribution<std::int64_t> coordinate(0, 9'999'999'999);
   std::uniform_int_distribution<std::int64_t> offset(-2'000'000'000, 2'000'000'000);
@@ -54,7 +53,7 @@ TEST(QuickTextRoundTrip, CoordinateDifferences) {
   }
 }
 
-TEST(QuickTextRoundTrip, AnyBitPattern) {
+TEST(TextRoundTrip, AnyBitPattern) {
   std::mt19937_64 random(7);
   for (int i = 0; i < 300'000; ++i) {
     const std::uint64_t bits = random();
