@@ -20,11 +20,11 @@
 #include "main_window/transition_curve_panel.h"
 #include "main_window/vertical_curve_panel.h"
 #include "rings/form5.h"
-#include "tools/form10.h"
+#include "tools/sheet/windows/form10.h"
 #include "tools/form11.h"
 #include "tools/form3.h"
 #include "tools/form4.h"
-#include "tools/form6.h"
+#include "tools/sheet/windows/form6.h"
 #include "ui_form1.h"
 
 namespace tarnix {

@@ -1,4 +1,4 @@
-#include "tools/figures_book.h"
+#include "tools/sheet/figures_book.h"
 
 #include <iterator>
 #include <span>

@@ -9,9 +9,9 @@
 
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/gui_test_support.h"
-#include "tools/figure_diagram.h"
-#include "tools/form10.h"
-#include "tools/sheet_view.h"
+#include "tools/sheet/windows/figure_diagram.h"
+#include "tools/sheet/windows/form10.h"
+#include "tools/sheet/windows/sheet_view.h"
 
 namespace tarnix::test {
 namespace {

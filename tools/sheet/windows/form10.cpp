@@ -1,11 +1,11 @@
-#include "tools/form10.h"
+#include "tools/sheet/windows/form10.h"
 
 #include <QTableView>
 #include <iterator>
 
-#include "tools/figure_diagram.h"
-#include "tools/figures_book.h"
-#include "tools/sheet_view.h"
+#include "tools/sheet/windows/figure_diagram.h"
+#include "tools/sheet/figures_book.h"
+#include "tools/sheet/windows/sheet_view.h"
 
 namespace tarnix {
 

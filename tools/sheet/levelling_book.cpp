@@ -1,4 +1,4 @@
-#include "tools/levelling_book.h"
+#include "tools/sheet/levelling_book.h"
 
 #include <algorithm>
 #include <string>

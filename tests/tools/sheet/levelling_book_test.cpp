@@ -1,6 +1,6 @@
 // The levelling record book: its sample run, the set-up rule of the chains,
 // the checks, and which cells the user may change.
-#include "tools/levelling_book.h"
+#include "tools/sheet/levelling_book.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QStyledItemDelegate>
 
-#include "tools/figures_book.h"
+#include "tools/sheet/figures_book.h"
 
 class QPainter;
 

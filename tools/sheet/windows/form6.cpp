@@ -1,6 +1,6 @@
-#include "tools/form6.h"
+#include "tools/sheet/windows/form6.h"
 
-#include "tools/levelling_book.h"
+#include "tools/sheet/levelling_book.h"
 
 namespace tarnix {
 

@@ -12,9 +12,9 @@
 #include <QScrollBar>
 
 #include "core/ui/secondary_window.h"
-#include "gui_test_main.h"
-#include "gui_test_support.h"
-#include "tools/sheet_view.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/gui_test_support.h"
+#include "tools/sheet/windows/sheet_view.h"
 
 using namespace tarnix;
 using namespace tarnix::test;

@@ -1,4 +1,4 @@
-#include "tools/figure_diagram.h"
+#include "tools/sheet/windows/figure_diagram.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "tools/sheet_view.h"
+#include "tools/sheet/windows/sheet_view.h"
 
 namespace tarnix {
 namespace {

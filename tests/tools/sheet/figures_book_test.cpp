@@ -1,5 +1,5 @@
 // The figures workbook as it opens and as the user edits its inputs.
-#include "tools/figures_book.h"
+#include "tools/sheet/figures_book.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/sheet_view.h"
+#include "tools/sheet/windows/sheet_view.h"
 
 #include <QBrush>
 #include <QColor>
