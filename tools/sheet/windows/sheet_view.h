@@ -7,10 +7,20 @@
 // an editor with the cell's formula or typed text; Enter commits it and the
 // cells that depend on it show their new values. A locked cell of a
 // protected sheet opens no editor.
+//
+// The grid sets raised and lowered characters (exponents, indices) smaller,
+// above or below the line, marks a cell that has a note with a small red
+// triangle in its top-right corner (the note is its tooltip), and lets a text
+// too long for its cell run on over the empty cells to its right, without
+// grid lines through it; a text of a cell merged over several rows wraps
+// within it. Each time it shows a sheet it widens columns and raises rows
+// until every shown text reads whole and every column that holds computed
+// numbers or inputs fits an 11-character General number.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QWidget>
+#include <vector>
 
 #include "tools/sheet/workbook.h"
 
@@ -20,6 +30,8 @@ class QTableView;
 namespace tarnix {
 
 // Model index (r - 1, c - 1) is cell (r, c) of the sheet it shows.
+// Qt::DisplayRole gives the shown text, Qt::UserRole the same text as HTML
+// with its raised runs in <sup> and lowered runs in <sub>.
 class SheetModel final : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -34,6 +46,8 @@ class SheetModel final : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  // The shown text of the cell in runs (none for an empty cell).
+  sheet::TextRuns Runs(const QModelIndex& index) const;
 
  private:
   sheet::Sheet* sheet_ = nullptr;
@@ -51,14 +65,23 @@ class SheetView : public QWidget {
   sheet::Workbook& Book();
   QTableView* Table() const;
   QTabBar* Tabs() const;  // null when the workbook has one sheet
+  // The widths the columns start from, first column first, before they are
+  // widened to their content; columns after the list keep the default width.
+  void SetColumnWidths(std::vector<int> widths);
+
+ signals:
+  // A sheet is shown and laid out, at opening and when its tab is chosen.
+  void SheetShown(int index);
 
  private:
   void ShowSheet(int index);
+  void FitToContent();
 
   sheet::Workbook book_;
   SheetModel* model_;
   QTableView* table_;
   QTabBar* tabs_ = nullptr;
+  std::vector<int> column_widths_;
 };
 
 }  // namespace tarnix
