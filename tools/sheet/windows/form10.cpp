@@ -37,7 +37,7 @@ void Form10::Form_Load() {
   SheetView* sheet = ui()->Sheet1;
   // Both sheets share one column layout, which the grid widens where a text
   // or a General number needs more.
-  sheet->SetColumnWidths({40, 90, 110, 90, 70, 90, 270, 100, 200});
+  sheet->SetColumnWidths({40, 80, 110, 85, 70, 90, 250, 90, 200});
   sheet->SetWorkbook(FiguresBook());
 }
 

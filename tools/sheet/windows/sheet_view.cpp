@@ -368,15 +368,16 @@ void SheetView::ShowSheet(int index) {
 
 void SheetView::SetColumnWidths(std::vector<int> widths) {
   column_widths_ = std::move(widths);
-  if (book_.SheetCount() > 0) FitToContent();
+  if (book_.SheetCount() > 0) ShowSheet(book_.Selected());
 }
 
 // Starts from the designed sizes and widens columns and raises rows where
 // the shown sheet needs it: a text too long for its cell gets the width of
 // its cell, or of the empty cells it runs on over, at the last column it
-// covers, unless its cell is merged over rows enough to hold it wrapped; a
-// text of several lines gets their height; a column that holds a
-// computed number or an input cell fits an 11-character General number.
+// covers, unless it is longer than 24 Chinese characters and its cell is
+// merged over rows enough to hold it wrapped; a text of several lines gets
+// their height; a column that holds a computed number or an input cell fits
+// an 11-character General number.
 void SheetView::FitToContent() {
   const sheet::Sheet& sheet = book_.SheetAt(book_.Selected());
   const QFontMetrics metrics(table_->font());
@@ -385,6 +386,8 @@ void SheetView::FitToContent() {
       std::max(metrics.horizontalAdvance(QStringLiteral("88888888888")),
                metrics.horizontalAdvance(QStringLiteral("-8.8888E+88"))) + room;
   const int row_height = std::max(kDefaultRowHeight, metrics.height() + 6);
+  // Shorter lines keep to one line, as a heading or a formula reads best.
+  const int widest_line = 24 * metrics.horizontalAdvance(QChar(0x4E2D));  // 24 Chinese characters
   for (int column = 0; column < model_->columnCount(); ++column) {
     table_->setColumnWidth(column, column < static_cast<int>(column_widths_.size())
                                        ? column_widths_[static_cast<std::size_t>(column)]
@@ -424,8 +427,8 @@ void SheetView::FitToContent() {
         continue;
       }
       const int need = TextRunsWidth(table_->font(), runs) + room;
-      if (rows > 1 && AllPlain(runs)) {
-        // A text merged over several rows may wrap, if it then fits their height.
+      if (rows > 1 && AllPlain(runs) && need > widest_line) {
+        // A long text merged over several rows may wrap, if it then fits their height.
         int width = 0;
         for (int c = column; c < column + columns; ++c) width += table_->columnWidth(c);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - room, 1 << 20), Qt::TextWordWrap,
