@@ -19,7 +19,7 @@ std::string PairText(double x, double y) {
 
 }  // namespace
 
-PointHandler DispatchTransitionPoint(bool option1, bool option2, const std::string& zh_text,
+PointHandler DispatchTransitionPoint(bool left_turn, bool right_turn, const std::string& zh_text,
                                      const std::string& query_text, const std::string& yh_text,
                                      const std::string& hz_text) {
   const double zh_s = StrictParse(zh_text);
@@ -34,13 +34,13 @@ PointHandler DispatchTransitionPoint(bool option1, bool option2, const std::stri
   const double k = TextRoundTrip(k_l);
   const double yh = TextRoundTrip(yh_l);
   const double hz = TextRoundTrip(hz_l);
-  if (option1) {
-    if (yh <= k && k <= hz) return PointHandler::Command11;
-    if (zh <= k && k <= yh) return PointHandler::Command9;
+  if (left_turn) {
+    if (yh <= k && k <= hz) return PointHandler::LeftYhToHz;
+    if (zh <= k && k <= yh) return PointHandler::LeftZhToYh;
   }
-  if (option2) {
-    if (zh <= k && k <= yh) return PointHandler::Command10;
-    if (yh <= k && k <= hz) return PointHandler::Command12;
+  if (right_turn) {
+    if (zh <= k && k <= yh) return PointHandler::RightZhToYh;
+    if (yh <= k && k <= hz) return PointHandler::RightYhToHz;
   }
   return PointHandler::None;
 }
@@ -73,7 +73,7 @@ std::string FirstTransitionPointText(Turn turn, const TransitionCurveInput& in) 
   const double azimuth = StrictParse(in.tangent_azimuth);
   const double theta = StrictParse(in.offset_angle);
   const LateralOffset e1 = ReadLateralOffset(in.first_offset);
-  // The left-turn handler reads R and lo strictly (they passed the guard and
+  // The left-turn computation reads R and lo strictly (they passed the guard and
   // the elements, so the values are those of the lenient reads).
   const double radius = LenientParse(in.radius);
   const double lo = LenientParse(in.transition_length);

@@ -110,16 +110,16 @@ void TransitionCurvePanel::Command4_Click() {
       case PointHandler::RangeMessage:
         MessageBox(QString::fromUtf8(kTransitionRangeMessage));
         break;
-      case PointHandler::Command9:
+      case PointHandler::LeftZhToYh:
         Command9_Click();
         break;
-      case PointHandler::Command10:
+      case PointHandler::RightZhToYh:
         Command10_Click();
         break;
-      case PointHandler::Command11:
+      case PointHandler::LeftYhToHz:
         Command11_Click();
         break;
-      case PointHandler::Command12:
+      case PointHandler::RightYhToHz:
         Command12_Click();
         break;
     }
