@@ -127,9 +127,8 @@ struct Sheet::Impl {
   // Puts typed content into a cell; throws EntryError before changing
   // anything when the sheet refuses the text.
   void SetContent(CellRef ref, std::string_view typed, bool as_text) {
-    if (const std::size_t length = CharacterCount(typed); length > kMaxCellCharacters) {
-      throw EntryError("文本太长：一个单元格最多存放" + std::to_string(kMaxCellCharacters) + "个字符，输入的有" +
-                       std::to_string(length) + "个");
+    if (CharacterCount(typed) > kMaxCellCharacters) {
+      throw EntryError("文本太长：一个单元格最多存放" + std::to_string(kMaxCellCharacters) + "个字符");
     }
     Cell fresh;
     if (typed.empty()) {

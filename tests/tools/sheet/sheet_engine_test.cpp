@@ -209,7 +209,7 @@ TEST(SheetBounds, FormulasAndTextsUpToTheBounds) {
   s.Put("B1", repeat("高", 32767));
   EXPECT_EQ(CharacterCount(s.Shown(At("B1"))), 32767u);
   s.SetProtected(false);
-  EXPECT_EQ(s.Edit(At("B2"), repeat("高", 32768)).refusal, "文本太长：一个单元格最多存放32767个字符，输入的有32768个");
+  EXPECT_EQ(s.Edit(At("B2"), repeat("高", 32768)).refusal, "文本太长：一个单元格最多存放32767个字符");
   EXPECT_THROW(s.PutText("B2", repeat("x", 40000)), EntryError);
   EXPECT_EQ(s.Typed(At("B2")), "");
   // A join longer than a cell holds is #VALUE!, and so is what reads it.
