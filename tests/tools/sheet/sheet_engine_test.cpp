@@ -201,6 +201,12 @@ TEST(SheetBounds, FormulasAndTextsUpToTheBounds) {
   s.Put("A1", "=" + repeat("IF(1,", 63) + "-(2)" + repeat(")", 63));
   EXPECT_EQ(s.Shown(At("A1")), "-2");
   EXPECT_EQ(refusal("=" + repeat("IF(1,", 64) + "(2)" + repeat(")", 64)), too_deep);
+  // Every precedence at every one of the 64 levels: the deepest tree the
+  // sheet takes.
+  std::string deepest = "1";
+  for (int level = 0; level < 64; ++level) deepest = "1=1&1+1*1^-(" + deepest + ")";
+  s.Put("A1", "=" + deepest);
+  EXPECT_EQ(s.Shown(At("A1")), "FALSE");
   // Far beyond the bounds, as pasted: refused at once.
   EXPECT_EQ(refusal("=" + repeat("(", 9469) + "1" + repeat(")", 9469)), too_long);
   EXPECT_EQ(refusal("=" + repeat("IF(1,", 5000) + "1" + repeat(")", 5000)), too_long);
