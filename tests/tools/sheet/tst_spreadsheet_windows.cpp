@@ -110,6 +110,34 @@ std::string Repeated(std::string_view piece, int times) {
 const QString kFunctionList = QString::fromUtf8("（可用的函数：IF、AND、POWER、SQRT、SIN、COS、TAN、ASIN、ACOS、ATAN、PI）");
 const QString kTooLarge = QString::fromUtf8("溢出：输入的数值太大，单元格无法存放");
 
+// The levelling book window opened from the menu and shown, with its grid;
+// closed again at the end of the test.
+struct LevellingWindow {
+  LevellingWindow() {
+    TriggerMenu(*f.form, "szjs");
+    window = OpenWindow(kLevellingCaption);
+    if (!window) return;
+    exposed = QTest::qWaitForWindowExposed(window);
+    table = Named<SheetView>(window, "Sheet1")->Table();
+  }
+  ~LevellingWindow() {
+    if (window) window->close();
+  }
+  MainWindowFixture f;
+  FormWindow* window = nullptr;
+  bool exposed = false;
+  QTableView* table = nullptr;
+};
+
+// Shows the small book's first sheet in `view`.
+void ShowFirstSheet(SheetView& view) {
+  sheet::Workbook book = SmallBook();
+  book.Select(0);
+  view.SetWorkbook(book);
+  view.resize(600, 300);
+  view.show();
+}
+
 }  // namespace
 
 class SpreadsheetWindowsTest : public QObject {
@@ -217,11 +245,10 @@ class SpreadsheetWindowsTest : public QObject {
   void refusedTextKeepsTheEditorOpen() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    MainWindowFixture f;
-    TriggerMenu(*f.form, "szjs");
-    FormWindow* window = OpenWindow(kLevellingCaption);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
+    LevellingWindow levelling;
+    QVERIFY(levelling.exposed);
+    MainWindowFixture& f = levelling.f;
+    QTableView* table = levelling.table;
     SelectCell(table, "G7");
     QTest::keyClick(table, Qt::Key_Backspace);
     QLineEdit* editor = OpenEditor(table);
@@ -245,17 +272,14 @@ class SpreadsheetWindowsTest : public QObject {
     QCOMPARE(f.messages.requests().size(), 1);
     QCOMPARE(ShownAt(table->model(), "G7"), QString("1.66136"));
     QCOMPARE(ShownAt(table->model(), "K38"), QString("1894.288585"));
-    window->close();
   }
 
   // Every input cell of the book refuses a number beyond the double range;
   // a joined text of nines read as a number is #VALUE!.
   void everyInputCellRefusesNumbersBeyondTheRange() {
-    MainWindowFixture f;
-    TriggerMenu(*f.form, "szjs");
-    FormWindow* window = OpenWindow(kLevellingCaption);
-    QVERIFY(window);
-    auto* model = static_cast<SheetModel*>(Named<SheetView>(window, "Sheet1")->Table()->model());
+    LevellingWindow levelling;
+    QVERIFY(levelling.exposed);
+    auto* model = static_cast<SheetModel*>(levelling.table->model());
     int inputs = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
       for (int column = 0; column < model->columnCount(); ++column) {
@@ -273,18 +297,16 @@ class SpreadsheetWindowsTest : public QObject {
     QVERIFY(inputs > 100);
     QVERIFY(model->setData(IndexOf(model, "G7"), QString::fromStdString("=9" + Repeated("&9", 342))));
     QCOMPARE(ShownAt(model, "G9"), QString("#VALUE!"));
-    QCOMPARE(f.messages.requests().size(), 0);
-    window->close();
+    QCOMPARE(levelling.f.messages.requests().size(), 0);
   }
 
   // Delete empties the unlocked cells of the selection and recomputes;
   // locked cells stay. Backspace starts an edit with an empty text.
   void deleteEmptiesAndBackspaceStartsEmpty() {
-    MainWindowFixture f;
-    TriggerMenu(*f.form, "szjs");
-    FormWindow* window = OpenWindow(kLevellingCaption);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
+    LevellingWindow levelling;
+    QVERIFY(levelling.exposed);
+    MainWindowFixture& f = levelling.f;
+    QTableView* table = levelling.table;
     const QAbstractItemModel* model = table->model();
     SelectCell(table, "G7");
     table->selectionModel()->select(QItemSelection(IndexOf(model, "G7"), IndexOf(model, "I8")),
@@ -312,19 +334,16 @@ class SpreadsheetWindowsTest : public QObject {
     QVERIFY(!Editing(table));
     QCOMPARE(ShownAt(model, "K10"), QString("1900"));
     QCOMPARE(f.messages.requests().size(), 0);
-    window->close();
   }
 
   // F2 puts the caret after the text, a double-click where it was clicked;
   // neither selects.
   void f2AndDoubleClickPlaceTheCaret() {
-    MainWindowFixture f;
-    TriggerMenu(*f.form, "szjs");
-    FormWindow* window = OpenWindow(kLevellingCaption);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));  // an editor selects its text on opening in the active window
-    QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
+    LevellingWindow levelling;
+    QVERIFY(levelling.exposed);
+    levelling.window->activateWindow();  // as the user's window is
+    QVERIFY(QTest::qWaitForWindowActive(levelling.window));
+    QTableView* table = levelling.table;
     SelectCell(table, "K7");
     QTest::keyClick(table, Qt::Key_F2);
     QLineEdit* editor = OpenEditor(table);
@@ -365,7 +384,6 @@ class SpreadsheetWindowsTest : public QObject {
     QVERIFY(editor);
     QCOMPARE(editor->cursorPosition(), 2);
     QVERIFY(!editor->hasSelectedText());
-    window->close();
   }
 
   // ---- The grid -------------------------------------------------------------
@@ -375,11 +393,7 @@ class SpreadsheetWindowsTest : public QObject {
   void otherSheetTabCommitsTheOpenEditorFirst() {
     MessageBoxRecorder messages;
     SheetView view;
-    sheet::Workbook book = SmallBook();
-    book.Select(0);
-    view.SetWorkbook(book);
-    view.resize(600, 300);
-    view.show();
+    ShowFirstSheet(view);
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTableView* table = view.Table();
     QTabBar* tabs = view.Tabs();
@@ -411,11 +425,7 @@ class SpreadsheetWindowsTest : public QObject {
   void clickOnAnotherCellCommitsFirst() {
     MessageBoxRecorder messages;
     SheetView view;
-    sheet::Workbook book = SmallBook();
-    book.Select(0);
-    view.SetWorkbook(book);
-    view.resize(600, 300);
-    view.show();
+    ShowFirstSheet(view);
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTableView* table = view.Table();
     const QPoint other_cell = table->visualRect(table->model()->index(0, 4)).center();
