@@ -244,12 +244,18 @@ class SurveyToolsTest : public QObject {
     SetText(w, "Text5", "12abc");
     Click(w, "Command2");
     QCOMPARE(Text(w, "Text6"), QString("0"));
+    // The degrees are written, then read back beyond the double range: the
+    // box keeps them.
+    SetText(w, "Text5", "1.7976931348623157e308");
+    Click(w, "Command2");
+    QCOMPARE(Text(w, "Text6"), QString("1.79769313486232E+308"));
     SetText(w, "Text7", "1.7e308");
     Click(w, "Command6");  // beyond the double range
     QCOMPARE(Text(w, "Text10"), QString());
     QCOMPARE(Named<QLabel>(w, "Label11")->text(), QString());
     QCOMPARE(f.messages.prompts(),
-             (QStringList{Conversion("6.7.8"), Conversion("12abc"), QString::fromUtf8(tarnix::ArithmeticError().what())}));
+             (QStringList{Conversion("6.7.8"), Conversion("12abc"), QString::fromUtf8(tarnix::OverflowError().what()),
+                          QString::fromUtf8(tarnix::ArithmeticError().what())}));
     for (const auto& request : f.messages.requests()) QCOMPARE(request.title, QString("Tarnix"));
   }
 
