@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QTimer>
 
 #include "core/numbers.h"
@@ -158,6 +159,9 @@ void Form1::PlaceBanner() {
   const QRect inner = ui_->Picture5->contentsRect();
   const int x = WholeNumber32(static_cast<double>(banner_left_) / kTwipsPerPixel);
   ui_->Label54->move(inner.left() + x, ui_->Label54->y());
+  // What lies outside Picture5's client area is cut off: the banner never
+  // paints over the picture's border.
+  ui_->Label54->setMask(QRegion(inner.translated(-ui_->Label54->pos())));
 }
 
 // ---- Panel switching ---------------------------------------------------------
