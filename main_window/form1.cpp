@@ -262,11 +262,11 @@ void Form1::mj2_Click() {
     ui_->Frame1->hide();
     mj2_toggle_.Clear();
     ui_->Text8->hide();
+    FocusShownPanel();
   } else {
     HideForm11();
     mj2_toggle_.Set();
   }
-  FocusShownPanel();
 }
 
 // ---- Secondary windows -------------------------------------------------------
