@@ -98,13 +98,14 @@ Outcome PressButton(const QString& menus, const QString& window_name, const std:
   });
   {
     MainWindowFixture f;
-    // The banner moves and tells the time by itself; hold it still.
-    for (QTimer* timer : f.ui().Picture5->findChildren<QTimer*>()) timer->stop();
     for (const QString& menu : menus.split(',', Qt::SkipEmptyParts)) TriggerMenu(*f.form, menu);
     QWidget* window = window_name == "Form1" ? f.form.get() : TopLevel(window_name);
     if (window == nullptr) {
       QTest::qFail(qPrintable("no window " + window_name), __FILE__, __LINE__);
     } else {
+      // No tick may change the window while the runs are compared; a click
+      // that starts a timer still shows in its state.
+      for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
       prepare(window);
       auto* button = Named<QAbstractButton>(window, button_name);
       window->activateWindow();
