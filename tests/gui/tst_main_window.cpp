@@ -364,6 +364,42 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.ui().Label54->width(), 1374);           // fixed size, 20610 twips
   }
 
+  // The banner is cut off at Picture5's client area: while it scrolls out
+  // on the left, and when it comes in again on the right, its glyphs leave
+  // the picture's border as it is without a banner.
+  void bannerStaysInsidePicture5sBorder() {
+    MainWindowFixture f;
+    Named<QTimer>(f.ui().Picture5, "Timer1")->stop();
+    Named<QTimer>(f.ui().Picture5, "Timer2")->stop();
+    SetClock([] { return QDateTime(QDate(2012, 10, 1), QTime(8, 30, 15)); });
+    f.form->Timer2_Timer();
+    QWidget* picture = f.ui().Picture5;
+    const QRect inner = picture->contentsRect();
+    const auto border = [picture, inner] {
+      const QImage image = picture->grab().toImage();
+      QList<QRgb> pixels;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (!inner.contains(x, y)) pixels.append(image.pixel(x, y));
+        }
+      }
+      return pixels;
+    };
+    f.ui().Label54->hide();
+    const QList<QRgb> bare = border();
+    f.ui().Label54->show();
+    int straddling = 0;
+    for (int tick = 1; tick <= 240; ++tick) {
+      f.form->Timer1_Timer();
+      const QRect banner = f.ui().Label54->geometry();
+      if (banner.left() >= inner.left() && banner.right() <= inner.right()) continue;
+      if (tick > 40 && tick < 222) continue;  // off the left edge, nothing to see
+      ++straddling;
+      QVERIFY2(border() == bare, qPrintable(QStringLiteral("tick %1, banner at %2").arg(tick).arg(banner.left())));
+    }
+    QVERIFY(straddling > 20);
+  }
+
   void dateTimeText_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDateTime>("now");

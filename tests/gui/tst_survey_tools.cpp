@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QtMath>
 
 #include "core/numbers.h"
 #include "core/ui/text_box.h"
@@ -89,6 +90,18 @@ int LitPixels(const QImage& image, QRect area) {
     }
   }
   return lit;
+}
+
+// Pixels that are neither the black ground nor the white fore colour.
+int GreyPixels(const QImage& image) {
+  int grey = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c != Qt::black && c != Qt::white) ++grey;
+    }
+  }
+  return grey;
 }
 
 bool WhiteNear(const QImage& image, QPointF at) {
@@ -508,12 +521,14 @@ class SurveyToolsTest : public QObject {
     // blank keeps it clear of the vertex.
     const QFontMetrics metrics(picture->font());
     for (int i = 0; i < 4; ++i) {
-      const QPoint at = v[i].toPoint();
+      const QPoint at(qFloor(v[i].x()), qFloor(v[i].y()));  // the pixel that holds the vertex
       const int blank = metrics.horizontalAdvance(' ');
       QVERIFY2(LitPixels(image, QRect(at.x() + blank, at.y() + 1, metrics.horizontalAdvance("0"), metrics.height() - 1)) > 0,
                qPrintable(QString::number(i + 1)));
       QCOMPARE(LitPixels(image, QRect(at.x() + 2, at.y() + 2, blank - 2, metrics.height() - 3)), 0);
     }
+    // Numbers and lines alike are whole pixels of the fore colour.
+    QCOMPARE(GreyPixels(image), 0);
     QCOMPARE(Text(w, "Text2"), QString("50"));
 
     // A second polygon is drawn over the first under its own scale.
