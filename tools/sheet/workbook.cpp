@@ -95,6 +95,7 @@ struct Sheet::Impl {
     std::optional<Rgb> fill;
     std::string note;
     bool locked = true;
+    TextRuns runs;  // empty unless the text was put in runs
   };
 
   std::string name;
@@ -165,6 +166,7 @@ struct Sheet::Impl {
     cell.typed = std::move(fresh.typed);
     cell.formula = std::move(fresh.formula);
     cell.value = std::move(fresh.value);
+    cell.runs.clear();
     if (cell.content == Content::Formula) {
       for (CellRef p : cell.formula.precedents) readers[KeyOf(p)].push_back(key);
     }
@@ -249,6 +251,14 @@ const std::string& Sheet::Name() const { return impl_->name; }
 void Sheet::Put(std::string_view a1, std::string_view typed) { impl_->SetContent(ParseRef(a1), typed, false); }
 void Sheet::PutText(std::string_view a1, std::string_view text) { impl_->SetContent(ParseRef(a1), text, true); }
 
+void Sheet::PutRuns(std::string_view a1, const TextRuns& runs) {
+  std::string text;
+  for (const TextRun& run : runs) text += run.text;
+  const CellRef ref = ParseRef(a1);
+  impl_->SetContent(ref, text, true);
+  if (!text.empty()) impl_->cells[KeyOf(ref)].runs = runs;
+}
+
 void Sheet::Merge(std::string_view range) {
   const CellRange merged = ParseRange(range);
   ForEachCell(merged, [&](CellRef ref) {
@@ -302,6 +312,14 @@ std::string Sheet::Shown(CellRef cell) const {
   if (const auto* b = std::get_if<bool>(&v)) return *b ? "TRUE" : "FALSE";
   if (const auto* e = std::get_if<ErrorValue>(&v)) return ErrorText(*e);
   return {};
+}
+
+TextRuns Sheet::Runs(CellRef cell) const {
+  std::string shown = Shown(cell);
+  if (shown.empty()) return {};
+  const Impl::Cell* data = impl_->Find(cell);
+  if (data && !data->runs.empty()) return data->runs;
+  return {TextRun{TextPlacement::Plain, std::move(shown)}};
 }
 
 std::string Sheet::Typed(CellRef cell) const {

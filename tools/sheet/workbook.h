@@ -86,6 +86,17 @@ std::string ErrorText(ErrorValue error);
 // error.
 using Value = std::variant<std::monostate, double, std::string, bool, ErrorValue>;
 
+// Where a piece of a cell's text stands: on the line, raised above it (an
+// exponent such as the 2 of a²) or lowered below it (an index such as the 1
+// of h₁).
+enum class TextPlacement { Plain, Raised, Lowered };
+struct TextRun {
+  TextPlacement placement = TextPlacement::Plain;
+  std::string text;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+using TextRuns = std::vector<TextRun>;
+
 // What became of a user's edit.
 struct EditResult {
   bool accepted = false;
@@ -116,6 +127,10 @@ class Sheet {
   void Put(std::string_view a1, std::string_view typed);
   // A text as it stands, even when it looks like a number or a formula.
   void PutText(std::string_view a1, std::string_view text);
+  // A text set in runs: the cell holds the runs' characters in order, as
+  // PutText would, and remembers which of them are raised or lowered. Any
+  // later content put or typed into the cell drops the runs.
+  void PutRuns(std::string_view a1, const TextRuns& runs);
   void Merge(std::string_view range);
   void SetFill(std::string_view range, Rgb colour);
   void SetFormat(std::string_view range, std::string_view format);
@@ -131,6 +146,9 @@ class Sheet {
   // The shown text, by the cell's format; a merged range shows its text in
   // its top-left cell only.
   std::string Shown(CellRef cell) const;
+  // The shown text in runs: the runs the text was put with, else the shown
+  // text as one plain run (no run for an empty cell).
+  TextRuns Runs(CellRef cell) const;
   // The formula ("=...") or the typed text or number, as the user would edit it.
   std::string Typed(CellRef cell) const;
   bool ShownRed(CellRef cell) const;

@@ -411,6 +411,27 @@ TEST(SheetLayout, MergesFillsNotesAndExtent) {
   EXPECT_EQ(s.RowCount(), 7);
 }
 
+// A formula text with raised and lowered characters keeps them as runs
+// while it stands; the cell shows and copies the plain characters.
+TEST(SheetLayout, TextInRunsShowsItsCharactersAndAnEditDropsTheRuns) {
+  Sheet s("S");
+  const TextRuns runs = {{TextPlacement::Plain, "V=πh(r"},
+                         {TextPlacement::Lowered, "1"},
+                         {TextPlacement::Raised, "2"},
+                         {TextPlacement::Plain, ")/3"}};
+  s.PutRuns("G53", runs);
+  EXPECT_EQ(s.Shown(At("G53")), "V=πh(r12)/3");
+  EXPECT_EQ(s.Typed(At("G53")), "V=πh(r12)/3");
+  EXPECT_EQ(s.Runs(At("G53")), runs);
+  s.PutRuns("G54", {{TextPlacement::Raised, "12"}});  // digits in runs stay a text
+  EXPECT_EQ(s.ValueAt(At("G54")), Value(std::string("12")));
+  EXPECT_EQ(s.Runs(At("G55")), TextRuns{});
+  s.Put("A1", "=2^3");
+  EXPECT_EQ(s.Runs(At("A1")), (TextRuns{{TextPlacement::Plain, "8"}}));
+  EXPECT_TRUE(s.Edit(At("G53"), "x2"));
+  EXPECT_EQ(s.Runs(At("G53")), (TextRuns{{TextPlacement::Plain, "x2"}}));
+}
+
 TEST(SheetProtection, LockedCellsRefuseEditsOnlyWhenProtected) {
   Sheet s("S");
   s.Put("A1", "1");
