@@ -2,7 +2,6 @@
 // texts, the four ring buttons on the worked design lines, and what a click
 // leaves alone.
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -229,10 +228,11 @@ class TunnelRingsTest : public QObject {
     MainWindowFixture f;
     TriggerMenu(*f.form, "gpjs");
     QWidget* window = RingWindow();
-    auto* editor = qobject_cast<QPlainTextEdit*>(Box(window, "Text1")->editor());
-    QVERIFY(editor);
-    editor->clear();
+    QWidget* editor = Box(window, "Text1")->editor();
     editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(Box(window, "Text1")->text(), QString());
     const QStringList lines = kFirstExampleDesign.split("\r\n", Qt::SkipEmptyParts);
     for (const QString& line : lines) {
       QTest::keyClicks(editor, line);
