@@ -471,6 +471,22 @@ class MainWindowTest : public QObject {
     QVERIFY2(bar->maximum() >= overhang, qPrintable(QString::number(bar->maximum())));
   }
 
+  // Tab in the results box moves on and types no tab into the listing;
+  // Shift+Tab comes back.
+  void tabLeavesTheResultsBox() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "zxjs");
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QWidget* editor = f.ui().Text8->editor();
+    editor->setFocus();
+    QTest::keyClicks(editor, "K");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != editor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(f.ui().Text8->text(), QString("K"));
+  }
+
   void panelsKeepTheirBoxesWhileHidden() {
     MainWindowFixture f;
     TriggerMenu(*f.form, "pqx");
