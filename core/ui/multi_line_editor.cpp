@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -162,6 +164,8 @@ MultiLineEditor::MultiLineEditor(QWidget* parent) : QAbstractScrollArea(parent) 
   viewport()->setCursor(Qt::IBeamCursor);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   updateScrollBars();
 }
 
@@ -821,6 +825,24 @@ void MultiLineEditor::contextMenuEvent(QContextMenuEvent* event) {
   menu.addSeparator();
   add("Select All", QKeySequence::SelectAll, !text_.isEmpty(), &MultiLineEditor::selectAll);
   menu.exec(event->globalPos());
+}
+
+// Text dropped on the box goes in where it is dropped, as a paste would.
+void MultiLineEditor::dragEnterEvent(QDragEnterEvent* event) {
+  if (!read_only_ && event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void MultiLineEditor::dragMoveEvent(QDragMoveEvent* event) {
+  if (read_only_ || !event->mimeData()->hasText()) return;
+  moveCaret(positionAt(event->position().toPoint()), false);
+  event->acceptProposedAction();
+}
+
+void MultiLineEditor::dropEvent(QDropEvent* event) {
+  if (read_only_ || !event->mimeData()->hasText()) return;
+  moveCaret(positionAt(event->position().toPoint()), false);
+  insertByUser(event->mimeData()->text());
+  event->acceptProposedAction();
 }
 
 void MultiLineEditor::timerEvent(QTimerEvent* event) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -192,6 +193,15 @@ class TextBoxTest : public QObject {
     QCOMPARE(editor->cursorPosition(), 8);
     QTest::mouseDClick(view, Qt::LeftButton, {}, line1);
     QCOMPARE(editor->selectedText(), QString("beta"));
+    // Text dropped on the box goes in where it falls, line break as CR LF.
+    QMimeData dropped;
+    dropped.setText("x\n");
+    QDragEnterEvent enter(line2, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(line2, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(view, &drop);
+    QCOMPARE(box.text(), QString("alpha beta\r\ngax\r\nmma"));
   }
 
   // Tab and Shift+Tab move the focus out of a multi-line box and never type
