@@ -848,7 +848,7 @@ void MultiLineEditor::dropEvent(QDropEvent* event) {
 void MultiLineEditor::timerEvent(QTimerEvent* event) {
   if (event->timerId() == blink_.timerId()) {
     caret_shown_ = !caret_shown_;
-    viewport()->update();
+    viewport()->update(caretRect().adjusted(-2, 0, 2, 0));  // only the caret's line is laid out again
   } else if (event->timerId() == drag_scroll_.timerId()) {
     const QRect inside = viewport()->rect();
     QScrollBar* vertical = verticalScrollBar();
