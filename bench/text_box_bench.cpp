@@ -16,9 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,11 +26,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "alignment/transition_elements.h"
 #include "alignment/transition_listing.h"
-#include "core/numbers.h"
+#include "bench/bench_inputs.h"
 #include "core/ui/multi_line_editor.h"
 #include "core/ui/secondary_window.h"
 #include "core/ui/services.h"
@@ -68,17 +66,10 @@ void UntilPainted(PaintCounter& counter) {
 
 // ---- The results box ------------------------------------------------------------
 
-// A long transition curve (R 5000, deflection 45, lo 100: about 4027 m) at a
-// spacing for about 10^6 records (scale 1) or 10^7 (scale 10).
+// The long curve at a spacing for about 10^6 records (scale 1) or 10^7
+// (scale 10).
 TransitionCurveInput LongCurve(std::int64_t scale) {
-  TransitionCurveInput in;
-  in.zh_chainage = "10000";
-  in.tangent_azimuth = "30";
-  in.deflection = "45";
-  in.transition_length = "100";
-  in.radius = "5000";
-  in.spacing = scale == 1 ? "0.00403" : "0.000403";
-  return in;
+  return bench::LongTransitionCurve(scale == 1 ? "0.00403" : "0.000403");
 }
 
 std::size_t BareListing(const TransitionCurveInput& in) {
@@ -98,15 +89,8 @@ struct ListingWindow {
     SetMessageBoxHandler([](const MessageRequest&) { return MsgResult::Ok; });
     form.show();
     form.pqx_Click();
-    auto box = [this](const char* name) { return form.findChild<TextBox*>(QString::fromLatin1(name)); };
-    box("Text16")->setText(QString::fromStdString(in.zh_chainage));
-    box("Text15")->setText(QString::fromStdString(in.tangent_azimuth));
-    box("Text32")->setText(QString::fromStdString(in.deflection));
-    box("Text17")->setText(QString::fromStdString(in.transition_length));
-    box("Text18")->setText(QString::fromStdString(in.radius));
-    box("Text21")->setText(QString::fromStdString(in.spacing));
-    form.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
-    text8 = box("Text8");
+    bench::TypeTransitionCurve(form, in);
+    text8 = form.findChild<TextBox*>(QStringLiteral("Text8"));
     painted = std::make_unique<PaintCounter>(
         static_cast<QAbstractScrollArea*>(text8->editor())->viewport());
     QApplication::processEvents();
@@ -183,56 +167,9 @@ void BM_ListingPeakMemory(benchmark::State& state) {
 
 // ---- The tunnel-ring design list ------------------------------------------------
 
-// A graded design line at one point per metre along a gentle curve.
-std::string DesignList(std::int64_t points) {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(points) * 44);
-  for (std::int64_t i = 0; i < points; ++i) {
-    const double a = 0.6 + 1e-6 * static_cast<double>(i);
-    const double s = static_cast<double>(i);
-    text += std::to_string(7000 + i);
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a), 4));
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(497000 + s * std::sin(a), 4));
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(50 + 0.003 * s, 3));
-    text += "\r\n";
-  }
-  return text;
-}
-
-// A ring centre a few centimetres off the middle of that line.
-QString MeasuredList(std::int64_t points) {
-  const double s = static_cast<double>(points / 2) + 0.3;
-  const double a = 0.6 + 1e-6 * s;
-  std::string text = "1,";
-  AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a) - 0.04, 3));
-  text += ',';
-  AppendPlainNumberText(text, RoundHalfEven(497000 + s * std::sin(a) + 0.03, 3));
-  text += ",60\r\n";
-  return QString::fromStdString(text);
-}
-
 // The floor: the list split into lines and fields, each field read once
 // with std::from_chars.
-double SplitAndRead(std::string_view rest) {
-  double sum = 0;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find("\r\n");
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-    for (int field = 0; field < 4; ++field) {
-      const std::size_t comma = line.find(',');
-      const std::string_view text = line.substr(0, comma);
-      double value = 0;
-      std::from_chars(text.data(), text.data() + text.size(), value);
-      sum += value;
-      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
-    }
-  }
-  return sum;
-}
+double SplitAndRead(std::string_view design) { return bench::SumOfFields(design, bench::FromChars); }
 
 void SendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -246,8 +183,8 @@ void SendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers, const QStrin
 void BM_DesignListUntilPainted(benchmark::State& state) {
   const bool paste = state.range(0) == 1;
   const std::int64_t points = state.range(1);
-  const std::string design = DesignList(points);
-  const QString measured = MeasuredList(points);
+  const std::string design = bench::DesignList(points);
+  const QString measured = QString::fromStdString(bench::MeasuredList(points));
   std::unique_ptr<Form5> window;
   ShowSecondaryWindow(window);
   Ui::Form5& ui = *window->ui();
