@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <random>
 
 #include "gui_test_main.h"
 #include "core/ui/multi_line_editor.h"
@@ -107,6 +108,31 @@ class TextBoxTest : public QObject {
     // A listing appended after the user's typing follows it.
     box.appendText("7020,3,4\r\n");
     QCOMPARE(box.text(), QString("7019,1,2\r\nabc\r\n7020,3,4\r\n"));
+  }
+
+  // The line index kept up to date edit by edit matches one built afresh,
+  // whatever CR, LF and CR LF the edits split, join or take apart.
+  void lineIndexFollowsEveryEdit() {
+    const char16_t alphabet[] = {u'a', u'\r', u'\n'};
+    std::mt19937 random(18);
+    QString text;
+    tarnix::LineStarts index;
+    index.Reset(text);
+    for (int round = 0; round < 3000; ++round) {
+      const qsizetype pos = std::uniform_int_distribution<qsizetype>(0, text.size())(random);
+      const qsizetype removed = std::uniform_int_distribution<qsizetype>(0, std::min<qsizetype>(3, text.size() - pos))(random);
+      QString inserted;
+      for (int i = std::uniform_int_distribution<int>(0, 3)(random); i > 0; --i) {
+        inserted += QChar(alphabet[std::uniform_int_distribution<int>(0, 2)(random)]);
+      }
+      const QString before = text;
+      text.replace(pos, removed, inserted);
+      index.Replace(text, pos, removed, inserted.size());
+      tarnix::LineStarts fresh;
+      fresh.Reset(text);
+      QVERIFY2(index.count() == fresh.count(), qPrintable(before.toUtf8().toPercentEncoding()));
+      for (qsizetype line = 0; line < fresh.count(); ++line) QCOMPARE(index.start(line), fresh.start(line));
+    }
   }
 
   // A listing of a million records goes in and comes out exactly, shows as
