@@ -1,7 +1,6 @@
 #include "rings/ring_deviation.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "core/numbers.h"
@@ -22,13 +21,13 @@ constexpr double kSideHalfTurn = 3.141592654;
 constexpr double kFootQuarterTurn = 1.570796327;
 
 // The acute angle of a direction with the X axis, arctan |dy / dx|; a quarter
-// turn for a direction along the Y axis. A zero direction fails.
+// turn for a direction along the Y axis, and likewise for one so steep that
+// dy / dx leaves the double range (a dx of 1e-310 beside a dy of 0.5), so
+// that such a dx puts the centre on the same side as a dx of 0. A zero
+// direction fails.
 double AcuteAngle(double dy, double dx) {
-  if (dx == 0) {
-    if (dy == 0) throw ArithmeticError();
-    return std::atan(std::numeric_limits<double>::infinity());
-  }
-  return std::atan(std::fabs(CheckedQuotient(dy, dx)));
+  if (dx == 0 && dy == 0) throw ArithmeticError();
+  return std::atan(std::fabs(dy / dx));  // atan(inf) is the quarter turn
 }
 
 // A test of the computation: true when it holds, and also when it fails, so

@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTabBar>
 #include <QTableView>
@@ -29,6 +30,13 @@ QModelIndex Cell(QAbstractItemModel* model, const char* a1) {
 
 QString Shown(QAbstractItemModel* model, const char* a1) {
   return model->data(Cell(model, a1), Qt::DisplayRole).toString();
+}
+
+QLineEdit* OpenEditor(QTableView* table) {
+  for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+    if (editor->isVisible()) return editor;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -113,6 +121,51 @@ class FiguresWindowTest : public QObject {
     QAbstractItemModel* model = sheet->Table()->model();
     QCOMPARE(model->data(Cell(model, "E3"), Qt::EditRole).toString(), QString("4"));
     QCOMPARE(Shown(model, "H4"), QString("5.333 "));
+  }
+
+  // Every input cell of both sheets refuses a number beyond the double range
+  // with a message; typed in the grid, the editor keeps it, and closing the
+  // window with it still there ends nothing but the window.
+  void numbersBeyondTheRangeAreRefused() {
+    MessageBoxRecorder messages;
+    Form10 form;
+    form.ShowModeless();
+    auto* sheet = Named<SheetView>(form.Window(), "Sheet1");
+    auto* model = static_cast<SheetModel*>(sheet->Table()->model());
+    for (int tab : {0, 1}) {
+      sheet->Tabs()->setCurrentIndex(tab);
+      int inputs = 0;
+      for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 4);  // column E
+        if (!(model->flags(index) & Qt::ItemIsEditable)) continue;
+        ++inputs;
+        const QString before = model->data(index, Qt::EditRole).toString();
+        for (const QString& typed : {QString("1e999"), QString("-1e999"), "1" + QString(400, '0')}) {
+          const sheet::EditResult result = model->Edit(index, typed);
+          QVERIFY2(!result.accepted && !result.refusal.empty(), qPrintable(typed));
+        }
+        QCOMPARE(model->data(index, Qt::EditRole).toString(), before);
+      }
+      QVERIFY(inputs > 40);
+    }
+    QCOMPARE(messages.prompts().size(), 0);
+
+    QTableView* table = sheet->Table();
+    table->setCurrentIndex(Cell(model, "E3"));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_F2);
+    QLineEdit* editor = OpenEditor(table);
+    QVERIFY(editor);
+    editor->setText("1e999");
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QTRY_COMPARE(messages.prompts(), QStringList{QString::fromUtf8("溢出：输入的数值太大，单元格无法存放")});
+    QCOMPARE(OpenEditor(table), editor);
+    QCOMPARE(Shown(model, "H4"), QString("5.333 "));
+
+    QVERIFY(form.Window()->close());
+    SettleClosedWindows();
+    QVERIFY(!form.IsLoaded());
+    QCOMPARE(messages.prompts().size(), 1);
   }
 
   // Every kind of figure draws something inside its cell and nothing outside.

@@ -3,12 +3,19 @@
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <variant>
+
+#include "core/ui/services.h"
 
 namespace tarnix {
 namespace {
@@ -114,11 +121,16 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
 }
 
 bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!sheet_ || !index.isValid() || role != Qt::EditRole) return false;
-  if (!sheet_->Edit(CellOf(index), value.toString().toStdString())) return false;
+  if (role != Qt::EditRole) return false;
+  return Edit(index, value.toString()).accepted;
+}
+
+sheet::EditResult SheetModel::Edit(const QModelIndex& index, const QString& typed) {
+  if (!sheet_ || !index.isValid()) return {};
+  sheet::EditResult result = sheet_->Edit(CellOf(index), typed.toStdString());
   // The edit may have changed any cell that depends on this one.
-  emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
-  return true;
+  if (result) emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
+  return result;
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
@@ -134,9 +146,136 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
   return section + 1;
 }
 
-SheetView::SheetView(QWidget* parent) : QWidget(parent), model_(new SheetModel(this)), table_(new QTableView(this)) {
+// The table of the grid, editing as a spreadsheet does: at most one editor
+// is open, and its text reaches the sheet or stays in the editor.
+class SheetTable final : public QTableView {
+ public:
+  SheetTable(SheetModel* model, QWidget* parent) : QTableView(parent), model_(model) { setModel(model); }
+
+  // Commits the open editor, if any, and closes it. False, after the
+  // message, when the sheet refuses its text: the editor stays open with it.
+  bool CommitOpenEditor() {
+    if (!editor_) return true;
+    if (!Commit()) return false;
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    return true;
+  }
+
+ protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    if (!QTableView::edit(index, trigger, event)) return false;
+    auto* editor = qobject_cast<QLineEdit*>(indexWidget(index));
+    if (!editor || editor == editor_) return true;
+    editor_ = editor;
+    editing_ = index;
+    refused_ = nullptr;
+    // Room for every text a cell holds, in UTF-16 units; a longer paste is
+    // cut only where the sheet would refuse it anyway.
+    editor->setMaxLength(2 * (static_cast<int>(sheet::kMaxCellCharacters) + 1));
+    editor->installEventFilter(this);
+    if (trigger == EditKeyPressed) {  // F2: the caret after the text, nothing selected
+      editor->deselect();
+      editor->end(false);
+    } else if (trigger == DoubleClicked) {  // the caret where the click was
+      editor->deselect();
+      const auto* mouse = event && event->type() == QEvent::MouseButtonDblClick ? static_cast<QMouseEvent*>(event) : nullptr;
+      if (mouse) {
+        editor->setCursorPosition(editor->cursorPositionAt(editor->mapFrom(viewport(), mouse->position().toPoint())));
+      } else {
+        editor->end(false);
+      }
+    }
+    return true;
+  }
+
+  // The delegate commits on Enter and Tab.
+  void commitData(QWidget* editor) override {
+    if (editor != editor_) {
+      QTableView::commitData(editor);
+      return;
+    }
+    Commit();
+  }
+
+  // An editor whose text was just refused stays open; Escape closes it all
+  // the same.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    if (editor == editor_) {
+      if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) return;
+      editor_ = nullptr;
+      refused_ = nullptr;
+    }
+    QTableView::closeEditor(editor, hint);
+  }
+
+  // Moving to another cell, by a click or the keys, commits first; a
+  // refused text keeps the cell being edited current.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (editor_ && !restoring_ && previous == editing_) {
+      if (!Commit()) {
+        restoring_ = true;
+        selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+        restoring_ = false;
+        return;
+      }
+      closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    }
+    QTableView::currentChanged(current, previous);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (state() != EditingState && event->modifiers() == Qt::NoModifier) {
+      if (event->key() == Qt::Key_Delete) {
+        // Empties the unlocked cells of the selection; locked ones stay.
+        for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+          if (model_->flags(index) & Qt::ItemIsEditable) model_->Edit(index, QString());
+        }
+        return;
+      }
+      if (event->key() == Qt::Key_Backspace) {
+        if (edit(currentIndex(), EditKeyPressed, event) && editor_) editor_->clear();
+        return;
+      }
+    }
+    QTableView::keyPressEvent(event);
+  }
+
+  // The editor losing the focus (to a message box, another window) neither
+  // commits nor closes it, as the delegate would: a refused text would be
+  // lost. The editor itself still learns of it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (editor_ && watched == editor_ && event->type() == QEvent::FocusOut) {
+      static_cast<QObject*>(editor_.data())->event(event);
+      return true;
+    }
+    return QTableView::eventFilter(watched, event);
+  }
+
+ private:
+  // Puts the editor's text into its cell. False when the sheet refuses it,
+  // after the message naming why; the editor keeps the focus.
+  bool Commit() {
+    const sheet::EditResult result = model_->Edit(editing_, editor_->text());
+    if (result.accepted || result.refusal.empty()) {
+      refused_ = nullptr;
+      return true;
+    }
+    refused_ = editor_;
+    MessageBox(QString::fromStdString(result.refusal));
+    if (editor_) editor_->setFocus();
+    return false;
+  }
+
+  SheetModel* model_;
+  QPointer<QLineEdit> editor_;
+  QPersistentModelIndex editing_;
+  QPointer<QLineEdit> refused_;
+  bool restoring_ = false;
+};
+
+SheetView::SheetView(QWidget* parent)
+    : QWidget(parent), model_(new SheetModel(this)), table_(new SheetTable(model_, this)) {
   table_->setObjectName("SheetTable");
-  table_->setModel(model_);
   table_->setItemDelegate(new OverflowDelegate(table_));
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
@@ -167,8 +306,15 @@ void SheetView::SetWorkbook(sheet::Workbook book) {
     tabs_->setExpanding(false);
     for (int i = 0; i < book_.SheetCount(); ++i) tabs_->addTab(QString::fromStdString(book_.SheetAt(i).Name()));
     tabs_->setCurrentIndex(book_.Selected());
+    // The other sheet comes only after an open editor's text is in its cell.
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-      if (index >= 0) ShowSheet(index);
+      if (index < 0 || index == book_.Selected()) return;
+      if (!table_->CommitOpenEditor()) {
+        const QSignalBlocker blocker(tabs_);
+        tabs_->setCurrentIndex(book_.Selected());
+        return;
+      }
+      ShowSheet(index);
     });
     static_cast<QVBoxLayout*>(layout())->addWidget(tabs_, 0, Qt::AlignLeft);
   }

@@ -3,10 +3,14 @@
 // below it. The view works on its own copy of the workbook, so edits last as
 // long as the view and never reach the document the window was given.
 //
-// A double-click, or typing, on a cell the sheet lets the user change opens
-// an editor with the cell's formula or typed text; Enter commits it and the
-// cells that depend on it show their new values. A locked cell of a
-// protected sheet opens no editor.
+// A double-click, F2, or typing, on a cell the sheet lets the user change
+// opens an editor with the cell's formula or typed text (typing replaces it,
+// Backspace starts with an empty text); Enter, a click on another cell or on
+// the other sheet's tab commits it and the cells that depend on it show their
+// new values; Escape drops it. A text the sheet refuses is not dropped: a
+// message says why and the editor stays open with it. Delete empties the
+// selected cells. A locked cell of a protected sheet opens no editor and
+// stays as it is.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -33,6 +37,8 @@ class SheetModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // A user's edit of the cell, as the sheet takes or refuses it.
+  sheet::EditResult Edit(const QModelIndex& index, const QString& typed);
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
@@ -40,6 +46,8 @@ class SheetModel final : public QAbstractTableModel {
   int rows_ = 0;
   int columns_ = 0;
 };
+
+class SheetTable;
 
 class SheetView : public QWidget {
   Q_OBJECT
@@ -57,7 +65,7 @@ class SheetView : public QWidget {
 
   sheet::Workbook book_;
   SheetModel* model_;
-  QTableView* table_;
+  SheetTable* table_;
   QTabBar* tabs_ = nullptr;
 };
 
