@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "bench/bench_inputs.h"
 #include "core/numbers.h"
 #include "core/ui/secondary_window.h"
 #include "core/ui/text_box.h"
@@ -28,53 +29,12 @@
 namespace {
 
 using namespace tarnix;
-
-// A graded design line at one point per metre along a gentle curve, in
-// the coordinates of the window's sample, and a ring centre a few
-// centimetres off it in the middle.
-std::string DesignList(std::int64_t points) {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(points) * 44);
-  for (std::int64_t i = 0; i < points; ++i) {
-    const double a = 0.6 + 1e-6 * static_cast<double>(i);
-    const double s = static_cast<double>(i);
-    text += std::to_string(7000 + i);
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a), 4));
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(497000 + s * std::sin(a), 4));
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(50 + 0.003 * s, 3));
-    text += "\r\n";
-  }
-  return text;
-}
-
-std::string MeasuredList(std::int64_t points) {
-  const double s = static_cast<double>(points / 2) + 0.3;
-  const double a = 0.6 + 1e-6 * s;
-  std::string text = "1,";
-  AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a) - 0.04, 3));
-  text += ',';
-  AppendPlainNumberText(text, RoundHalfEven(497000 + s * std::sin(a) + 0.03, 3));
-  text += ",60\r\n";
-  return text;
-}
+using bench::DesignList;
+using bench::MeasuredList;
 
 // Splits the list into lines and fields and reads every field once.
 double ParseOnce(std::string_view rest) {
-  double sum = 0;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find("\r\n");
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-    for (int field = 0; field < 4; ++field) {
-      const std::size_t comma = line.find(',');
-      sum += StrictParse(line.substr(0, comma));
-      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
-    }
-  }
-  return sum;
+  return bench::SumOfFields(rest, [](std::string_view field) { return StrictParse(field); });
 }
 
 void BM_Floor(benchmark::State& state) {

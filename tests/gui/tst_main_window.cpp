@@ -5,19 +5,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
 #include "gui_test_main.h"
+#include "core/ui/multi_line_editor.h"
 #include "core/ui/secondary_window.h"
 #include "gui_test_support.h"
 #include "alignment/transition_point.h"
@@ -560,16 +557,33 @@ class MainWindowTest : public QObject {
     const QString line = QString("7059,11.3066,23.4946,").repeated(30);
     f.ui().Text8->setText(line + "\r\n7060,10.4984,22.9057");
     QCoreApplication::processEvents();
-    auto* editor = qobject_cast<QPlainTextEdit*>(f.ui().Text8->editor());
+    auto* editor = qobject_cast<tarnix::MultiLineEditor*>(f.ui().Text8->editor());
     QVERIFY(editor);
-    QVERIFY(editor->fontMetrics().horizontalAdvance(line) > editor->viewport()->width());
-    const QTextBlock first = editor->document()->firstBlock();
-    QCOMPARE(first.text(), line);
-    editor->document()->documentLayout()->blockBoundingRect(first);  // lays the block out
-    QCOMPARE(first.layout()->lineCount(), 1);
+    const int overhang = editor->fontMetrics().horizontalAdvance(line) - editor->viewport()->width();
+    QVERIFY(overhang > 0);
+    QCOMPARE(editor->lineCount(), 2);
+    QCOMPARE(editor->lineText(0), line);
+    QCOMPARE(editor->lineText(1), QString("7060,10.4984,22.9057"));
+    // The horizontal scroll bar reaches the end of the long line.
     QScrollBar* bar = editor->horizontalScrollBar();
     QVERIFY(bar->isVisible());
-    QVERIFY(bar->maximum() > 0);
+    QVERIFY2(bar->maximum() >= overhang, qPrintable(QString::number(bar->maximum())));
+  }
+
+  // Tab in the results box moves on and types no tab into the listing;
+  // Shift+Tab comes back.
+  void tabLeavesTheResultsBox() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "zxjs");
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QWidget* editor = f.ui().Text8->editor();
+    editor->setFocus();
+    QTest::keyClicks(editor, "K");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != editor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(f.ui().Text8->text(), QString("K"));
   }
 
   void panelsKeepTheirBoxesWhileHidden() {
