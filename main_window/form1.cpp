@@ -13,6 +13,7 @@
 #include "core/ui/keyboard.h"
 #include "core/ui/secondary_window.h"
 #include "core/ui/services.h"
+#include "core/ui/twips.h"
 #include "games/form7.h"
 #include "games/form8.h"
 #include "main_window/banner.h"
@@ -33,7 +34,6 @@
 namespace tarnix {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The client area below the menu bar: 15585 x 9345 twips.
 constexpr int kClientWidth = 15585 / kTwipsPerPixel;
 constexpr int kClientHeight = 9345 / kTwipsPerPixel;
