@@ -73,9 +73,9 @@ Form1::Form1(QWidget* parent)
     w->raise();
   }
 
-  straight_ = std::make_unique<StraightLinePanel>(*ui_, *this);
-  transition_ = std::make_unique<TransitionCurvePanel>(*ui_, *this);
-  vertical_ = std::make_unique<VerticalCurvePanel>(*ui_, *this);
+  straight_ = std::make_unique<StraightLinePanel>(*ui_);
+  transition_ = std::make_unique<TransitionCurvePanel>(*ui_);
+  vertical_ = std::make_unique<VerticalCurvePanel>(*ui_);
 
   // The banner's timers live in Picture5, enabled in the layout.
   timer1_ = new QTimer(ui_->Picture5);
@@ -331,6 +331,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     try {
       window->close();
     } catch (...) {
+      // Closing runs the window's own close handling; whatever fails there,
+      // shut-down goes on with the next window and still ends the process.
     }
   }
   event->accept();
