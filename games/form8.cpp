@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "core/ui/services.h"
+#include "core/ui/twips.h"
 #include "games/game_widgets.h"
 
 namespace tarnix {
 namespace {
 
-// Twips to the nearest pixel (15 twips a pixel).
-int Pixels(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+// Twips to the nearest pixel.
+int Pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 // The paddle line is drawn 5 pixels thick, centred on its y.
 constexpr int kPaddleThickness = 5;

@@ -13,6 +13,7 @@
 #include "core/ui/keyboard.h"
 #include "core/ui/secondary_window.h"
 #include "core/ui/services.h"
+#include "core/ui/twips.h"
 #include "games/form7.h"
 #include "games/form8.h"
 #include "main_window/banner.h"
@@ -33,7 +34,6 @@
 namespace tarnix {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 // The client area below the menu bar: 15585 x 9345 twips.
 constexpr int kClientWidth = 15585 / kTwipsPerPixel;
 constexpr int kClientHeight = 9345 / kTwipsPerPixel;
@@ -73,9 +73,9 @@ Form1::Form1(QWidget* parent)
     w->raise();
   }
 
-  straight_ = std::make_unique<StraightLinePanel>(*ui_, *this);
-  transition_ = std::make_unique<TransitionCurvePanel>(*ui_, *this);
-  vertical_ = std::make_unique<VerticalCurvePanel>(*ui_, *this);
+  straight_ = std::make_unique<StraightLinePanel>(*ui_);
+  transition_ = std::make_unique<TransitionCurvePanel>(*ui_);
+  vertical_ = std::make_unique<VerticalCurvePanel>(*ui_);
 
   // The banner's timers live in Picture5, enabled in the layout.
   timer1_ = new QTimer(ui_->Picture5);
@@ -331,6 +331,8 @@ void Form1::closeEvent(QCloseEvent* event) {
     try {
       window->close();
     } catch (...) {
+      // Closing runs the window's own close handling; whatever fails there,
+      // shut-down goes on with the next window and still ends the process.
     }
   }
   event->accept();

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/ui/twips.h"
+
 namespace tarnix {
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 // One vertical curve of a sketch, in fractions of the sketch's width and
 // height (y downwards): the start point, the point of vertical intersection

@@ -24,7 +24,7 @@ StraightLineInput ReadInput(const Ui::Form1& ui) {
 
 }  // namespace
 
-StraightLinePanel::StraightLinePanel(Ui::Form1& ui, QWidget& /*window*/) : ui_(ui) {}
+StraightLinePanel::StraightLinePanel(Ui::Form1& ui) : ui_(ui) {}
 
 void StraightLinePanel::Command16_Click() {
   if (command16_toggle_.IsSet()) {

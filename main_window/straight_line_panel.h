@@ -7,13 +7,12 @@
 namespace Ui {
 class Form1;
 }
-class QWidget;
 
 namespace tarnix {
 
 class StraightLinePanel {
  public:
-  StraightLinePanel(Ui::Form1& ui, QWidget& window);
+  explicit StraightLinePanel(Ui::Form1& ui);
 
   // Full-line listing into Text8; the click after a listing that wrote a
   // record empties Text8 instead.

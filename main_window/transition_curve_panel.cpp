@@ -10,7 +10,7 @@
 
 namespace tarnix {
 
-TransitionCurvePanel::TransitionCurvePanel(Ui::Form1& ui, QWidget& /*window*/) : ui_(ui) {}
+TransitionCurvePanel::TransitionCurvePanel(Ui::Form1& ui) : ui_(ui) {}
 
 TransitionCurveInput TransitionCurvePanel::ReadInput() const {
   TransitionCurveInput in;

@@ -20,13 +20,12 @@
 namespace Ui {
 class Form1;
 }
-class QWidget;
 
 namespace tarnix {
 
 class TransitionCurvePanel {
  public:
-  TransitionCurvePanel(Ui::Form1& ui, QWidget& window);
+  explicit TransitionCurvePanel(Ui::Form1& ui);
 
   void Command8_Click();
   void Command5_Click();

@@ -49,7 +49,7 @@ void WriteListing(const Ui::Form1& ui, const VerticalCurveListingTexts& listing)
 
 }  // namespace
 
-VerticalCurvePanel::VerticalCurvePanel(Ui::Form1& ui, QWidget& /*window*/) : ui_(ui) {}
+VerticalCurvePanel::VerticalCurvePanel(Ui::Form1& ui) : ui_(ui) {}
 
 void VerticalCurvePanel::Command14_Click() {
   if (!VerticalChainageInRange(ReadInput(ui_), BoxText(ui_.Text29))) {

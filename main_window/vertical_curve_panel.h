@@ -7,13 +7,12 @@
 namespace Ui {
 class Form1;
 }
-class QWidget;
 
 namespace tarnix {
 
 class VerticalCurvePanel {
  public:
-  VerticalCurvePanel(Ui::Form1& ui, QWidget& window);
+  explicit VerticalCurvePanel(Ui::Form1& ui);
 
   // Range check of the query chainage (hidden button, run by Command1_Click).
   void Command14_Click();

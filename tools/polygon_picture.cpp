@@ -5,10 +5,10 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "core/ui/twips.h"
+
 namespace tarnix {
 namespace {
-
-constexpr double kTwipsPerPixel = 15;
 
 // Cuts the segment a-b to the rectangle `box` (Liang-Barsky); false when no
 // part of it lies inside. Keeps far-away ends (a polygon drawn under another

@@ -45,6 +45,16 @@ class Sketch {
   void Arc(double cx, double cy, double rx, double ry, double start, double span) {
     painter_.drawArc(Box(cx, cy, rx, ry), Sixteenths(start), Sixteenths(span));
   }
+  // A level circle seen from above and in front, as the base or the equator
+  // of a round solid: the front (lower) half solid, the back half dashed as
+  // hidden. The pen is solid again afterwards.
+  void LevelCircle(double cx, double cy, double rx, double ry) {
+    Solid();
+    Arc(cx, cy, rx, ry, 180, 180);
+    Dashed();
+    Arc(cx, cy, rx, ry, 0, 180);
+    Solid();
+  }
   void Pie(double cx, double cy, double r, double start, double span) {
     painter_.drawPie(Box(cx, cy, r, r), Sixteenths(start), Sixteenths(span));
   }
@@ -90,6 +100,23 @@ void Prism(Sketch& s, std::initializer_list<QPointF> bottom, std::initializer_li
     s.Line(b[i].x(), b[i].y(), t[i].x(), t[i].y());
   }
   s.Solid();
+}
+
+// A plane figure's outline with one construction line (a diagonal or a
+// height) dashed.
+void Outline(Sketch& s, std::initializer_list<QPointF> corners, QPointF from, QPointF to) {
+  s.Polygon(corners);
+  s.Dashed();
+  s.Line(from.x(), from.y(), to.x(), to.y());
+}
+
+// The sides and base of a round solid (cylinder, cone, frustum of a cone):
+// straight sides from the left and right ends of its top (a cone's apex) down
+// to the ends of the base, then the base as a level circle around `base`.
+void RoundSides(Sketch& s, QPointF left_top, QPointF right_top, QPointF base, double rx, double ry) {
+  s.Line(left_top.x(), left_top.y(), base.x() - rx, base.y());
+  s.Line(right_top.x(), right_top.y(), base.x() + rx, base.y());
+  s.LevelCircle(base.x(), base.y(), rx, ry);
 }
 
 // Where each symbol stands in its diagram, in the 100 x 100 box: next to the
@@ -182,24 +209,16 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
   Sketch s(painter, area);
   switch (diagram) {
     case D::Square:
-      s.Polygon({{20, 20}, {80, 20}, {80, 80}, {20, 80}});
-      s.Dashed();
-      s.Line(20, 80, 80, 20);
+      Outline(s, {{20, 20}, {80, 20}, {80, 80}, {20, 80}}, {20, 80}, {80, 20});
       break;
     case D::Rectangle:
-      s.Polygon({{10, 28}, {90, 28}, {90, 72}, {10, 72}});
-      s.Dashed();
-      s.Line(10, 72, 90, 28);
+      Outline(s, {{10, 28}, {90, 28}, {90, 72}, {10, 72}}, {10, 72}, {90, 28});
       break;
     case D::Parallelogram:
-      s.Polygon({{30, 28}, {92, 28}, {70, 72}, {8, 72}});
-      s.Dashed();
-      s.Line(30, 28, 30, 72);
+      Outline(s, {{30, 28}, {92, 28}, {70, 72}, {8, 72}}, {30, 28}, {30, 72});
       break;
     case D::Trapezoid:
-      s.Polygon({{32, 28}, {68, 28}, {92, 72}, {8, 72}});
-      s.Dashed();
-      s.Line(32, 28, 32, 72);
+      Outline(s, {{32, 28}, {68, 28}, {92, 72}, {8, 72}}, {32, 28}, {32, 72});
       break;
     case D::Circle:
       s.Ellipse(50, 50, 38, 38);
@@ -225,21 +244,13 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
       break;
     case D::Cylinder:
       s.Ellipse(50, 18, 30, 9);
-      s.Line(20, 18, 20, 82);
-      s.Line(80, 18, 80, 82);
-      s.Arc(50, 82, 30, 9, 180, 180);
+      RoundSides(s, {20, 18}, {80, 18}, {50, 82}, 30, 9);
       s.Dashed();
-      s.Arc(50, 82, 30, 9, 0, 180);
       s.Line(50, 82, 80, 82);  // the radius
       break;
     case D::ObliqueCylinder: {
       // Upright sides of different heights under a slanted top.
-      s.Line(20, 38, 20, 84);
-      s.Line(80, 16, 80, 84);
-      s.Arc(50, 84, 30, 8, 180, 180);
-      s.Dashed();
-      s.Arc(50, 84, 30, 8, 0, 180);
-      s.Solid();
+      RoundSides(s, {20, 38}, {80, 16}, {50, 84}, 30, 8);
       QPainterPath top;
       top.addEllipse(QPointF(0, 0), 32, 9);
       QTransform tilt;
@@ -263,36 +274,27 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
       break;
     case D::Sphere:
       s.Ellipse(50, 50, 40, 40);
-      s.Arc(50, 50, 40, 11, 180, 180);
+      s.LevelCircle(50, 50, 40, 11);  // the equator
       s.Dashed();
-      s.Arc(50, 50, 40, 11, 0, 180);
       s.Line(50, 50, 90, 50);
       s.Line(50, 10, 50, 90);  // a diameter
       break;
     case D::Cone:
-      s.Line(50, 10, 20, 82);
-      s.Line(50, 10, 80, 82);
-      s.Arc(50, 82, 30, 9, 180, 180);
+      RoundSides(s, {50, 10}, {50, 10}, {50, 82}, 30, 9);
       s.Dashed();
-      s.Arc(50, 82, 30, 9, 0, 180);
       s.Line(50, 10, 50, 82);
       s.Line(50, 82, 80, 82);
       break;
     case D::ConeFrustum:
       s.Ellipse(50, 22, 16, 5);
-      s.Line(34, 22, 18, 82);
-      s.Line(66, 22, 82, 82);
-      s.Arc(50, 82, 32, 9, 180, 180);
+      RoundSides(s, {34, 22}, {66, 22}, {50, 82}, 32, 9);
       s.Dashed();
-      s.Arc(50, 82, 32, 9, 0, 180);
       s.Line(50, 22, 66, 22);  // the radii of the two ends
       s.Line(50, 82, 82, 82);
       s.Line(50, 22, 50, 82);  // the height
       break;
     case D::Triangle:
-      s.Polygon({{8, 80}, {92, 80}, {34, 20}});
-      s.Dashed();
-      s.Line(34, 20, 34, 80);
+      Outline(s, {{8, 80}, {92, 80}, {34, 20}}, {34, 20}, {34, 80});
       break;
     case D::RegularPolygon: {
       QPainterPath hexagon;
@@ -351,9 +353,8 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
     }
     case D::SphericalCap:
       s.Chord(50, 95, 55, 40, 100);
-      s.Arc(50, 60, 42, 8, 180, 180);
+      s.LevelCircle(50, 60, 42, 8);  // the base
       s.Dashed();
-      s.Arc(50, 60, 42, 8, 0, 180);
       s.Line(50, 60, 50, 40);
       s.Line(50, 60, 92, 60);    // the half chord of the base
       s.Line(50, 95, 92.1, 59.6);  // the sphere's radius, from its centre
