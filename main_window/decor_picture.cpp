@@ -13,14 +13,27 @@ DecorPicture::DecorPicture(QWidget* parent) : QFrame(parent) {
 void DecorPicture::setPicture(int picture) {
   picture_ = picture;
   cache_ = QPixmap();
+  prepared_ = {};
   update();
+}
+
+void DecorPicture::Prepare(QSize inner) {
+  prepared_size_ = inner * devicePixelRatioF();
+  prepared_ = std::async(std::launch::async, DrawPicture, picture_, prepared_size_);
 }
 
 void DecorPicture::paintEvent(QPaintEvent* event) {
   const QRect inner = contentsRect();
   const qreal ratio = devicePixelRatioF();
-  if (cache_.isNull() || cache_.size() != inner.size() * ratio) {
-    cache_ = QPixmap::fromImage(DrawPicture(picture_, inner.size() * ratio));
+  const QSize size = inner.size() * ratio;
+  if (cache_.isNull() || cache_.size() != size) {
+    QImage image;
+    if (prepared_.valid()) {
+      image = prepared_.get();
+      if (prepared_size_ != size) image = QImage();
+    }
+    if (image.isNull()) image = DrawPicture(picture_, size);
+    cache_ = QPixmap::fromImage(std::move(image));
     cache_.setDevicePixelRatio(ratio);
   }
   {

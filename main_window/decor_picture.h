@@ -8,7 +8,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
+#include <future>
 
 namespace tarnix {
 
@@ -22,12 +24,20 @@ class DecorPicture : public QFrame {
   int picture() const { return picture_; }
   void setPicture(int picture);
 
+  // Starts drawing the picture for a client area of `inner` pixels on a
+  // worker thread, so that the first paint at that size finds it drawn
+  // while the window is still being built; a paint at another size draws
+  // afresh.
+  void Prepare(QSize inner);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   int picture_ = 0;
   QPixmap cache_;  // the picture at the size last painted
+  std::future<QImage> prepared_;  // the picture being drawn by Prepare
+  QSize prepared_size_;           // in device pixels
 };
 
 }  // namespace tarnix

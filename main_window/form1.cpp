@@ -59,6 +59,10 @@ QWidget* AfterWindowSystemDefaults(QWidget* parent) {
 Form1::Form1(QWidget* parent)
     : QMainWindow(AfterWindowSystemDefaults(parent)), ui_(std::make_unique<Ui::Form1>()) {
   ui_->setupUi(this);
+  // The paper under the client area and the route sketch are drawn on
+  // worker threads while the rest of the window is built.
+  ui_->centralwidget->Prepare(QSize(kClientWidth, kClientHeight));
+  ui_->Picture5->Prepare(ui_->Picture5->contentsRect().size());
   setWindowIcon(ProgramIcon());
 
   // Front to back: Frame2, Text8, Frame4, Frame1, Frame3, Picture5, Picture6.
