@@ -1,6 +1,9 @@
-// One ring click against a design line of 10^4, 10^5 and 10^6 points:
+// One ring click against a design line of 10^4, 10^5 and 10^6 points, with
+// the ring centre in the middle of the line (second argument 0) and beyond
+// its last point (1), where every line read comes nearer than all before it
+// and is measured in full:
 // - Floor: the design list split into its lines and each line's four fields
-//   read once, nothing else;
+//   read once with std::from_chars, nothing else;
 // - Computation: the ring's three steps on the list text, no window;
 // - Click: the real "第一环计算" button of the tunnel-ring window, the list
 //   read out of Text1 and the results written into the ring's boxes;
@@ -10,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -50,8 +54,11 @@ std::string DesignList(std::int64_t points) {
   return text;
 }
 
-std::string MeasuredList(std::int64_t points) {
-  const double s = static_cast<double>(points / 2) + 0.3;
+// A ring centre a few centimetres off the line, in its middle or 50 m past
+// its last point.
+std::string MeasuredList(std::int64_t points, std::int64_t beyond_end) {
+  const double s = beyond_end ? static_cast<double>(points) + 50.3
+                              : static_cast<double>(points / 2) + 0.3;
   const double a = 0.6 + 1e-6 * s;
   std::string text = "1,";
   AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a) - 0.04, 3));
@@ -70,7 +77,10 @@ double ParseOnce(std::string_view rest) {
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
     for (int field = 0; field < 4; ++field) {
       const std::size_t comma = line.find(',');
-      sum += StrictParse(line.substr(0, comma));
+      const std::string_view text = line.substr(0, comma);
+      double value = 0;
+      std::from_chars(text.data(), text.data() + text.size(), value);
+      sum += value;
       line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
     }
   }
@@ -85,7 +95,7 @@ void BM_Floor(benchmark::State& state) {
 
 void BM_Computation(benchmark::State& state) {
   const std::string design = DesignList(state.range(0));
-  const std::string measured = MeasuredList(state.range(0));
+  const std::string measured = MeasuredList(state.range(0), state.range(1));
   RingBoxes boxes;
   for (auto _ : state) {
     RunRingClick(design, measured, 1, boxes);
@@ -100,7 +110,7 @@ void BM_Click(benchmark::State& state) {
   ShowSecondaryWindow(window);
   Ui::Form5& ui = *window->ui();
   SetBoxText(ui.Text1, DesignList(state.range(0)));
-  SetBoxText(ui.Text2, MeasuredList(state.range(0)));
+  SetBoxText(ui.Text2, MeasuredList(state.range(0), state.range(1)));
   QApplication::processEvents();
   for (auto _ : state) ui.Command2->click();
   state.SetLabel(BoxText(ui.Text4) + " " + BoxText(ui.Text8));
@@ -118,7 +128,7 @@ void BM_ClickOverFloor(benchmark::State& state) {
   ShowSecondaryWindow(window);
   Ui::Form5& ui = *window->ui();
   SetBoxText(ui.Text1, design);
-  SetBoxText(ui.Text2, MeasuredList(state.range(0)));
+  SetBoxText(ui.Text2, MeasuredList(state.range(0), state.range(1)));
   QApplication::processEvents();
   double floor = 1e300, click = 1e300;
   for (auto _ : state) {
@@ -137,7 +147,7 @@ void BM_ClickOverFloor(benchmark::State& state) {
   window->Window()->close();
   QApplication::processEvents();
 }
-BENCHMARK(BM_ClickOverFloor)->RangeMultiplier(10)->Range(10'000, 1'000'000)
+BENCHMARK(BM_ClickOverFloor)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 // The fastest of the repetitions is the cost with the least disturbance from
@@ -146,10 +156,10 @@ double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 BENCHMARK(BM_Floor)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
     ->Repetitions(5)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_Computation)->RangeMultiplier(10)->Range(10'000, 1'000'000)
+BENCHMARK(BM_Computation)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_Click)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Click)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 
