@@ -6,6 +6,7 @@
 #include "main_window/start_up.h"
 
 int main(int argc, char* argv[]) {
+  const tarnix::FontConfigurationAhead fonts;
   QApplication app(argc, argv);
   tarnix::SetUpApplication(app);
   tarnix::Form1 form1;

@@ -1,12 +1,15 @@
 // Start-up as the user meets it: from starting the process until its first
 // window is painted, for
-// - Empty: an empty QMainWindow, the least any Qt window program costs;
-// - Program: the program's own start (application set-up, main window);
-// both started the same way, as fresh processes of this executable, in
-// turns so that both meet the same load of the computer:
-// - ProgramOverEmpty: the fastest of each over the iterations and their
-//   ratio.
-// The program's start is to stay close to the empty window's.
+// - an empty QMainWindow, the least any Qt window program costs;
+// - the program's own start (font configuration ahead, application set-up,
+//   main window);
+// both started the same way, as fresh processes of this executable on the
+// same display, in turns so that both meet the same load of the computer.
+// ProgramOverEmpty gives the fastest of each over the iterations and their
+// ratio, and the median of the ratios of the pairs. Run it on a real display
+// (scripts/bench.sh starts a virtual one): without DISPLAY it runs
+// offscreen, where no window system is connected and an empty window costs
+// almost nothing.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -19,7 +22,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMainWindow>
@@ -62,6 +67,8 @@ class FirstPaint : public QObject {
 };
 
 int RunChild(int argc, char** argv, std::string_view which) {
+  std::optional<tarnix::FontConfigurationAhead> fonts;
+  if (which == "program") fonts.emplace();
   QApplication app(argc, argv);
   std::unique_ptr<QMainWindow> window;
   if (which == "program") {
@@ -110,6 +117,7 @@ double StartUpMs(const char* which) {
 
 void BM_ProgramOverEmpty(benchmark::State& state) {
   double empty = 1e300, program = 1e300;
+  std::vector<double> ratios;
   for (auto _ : state) {
     const double e = StartUpMs("empty");
     const double p = StartUpMs("program");
@@ -119,19 +127,24 @@ void BM_ProgramOverEmpty(benchmark::State& state) {
     }
     empty = std::min(empty, e);
     program = std::min(program, p);
+    ratios.push_back(p / e);
     state.SetIterationTime((e + p) / 1000);
   }
+  std::sort(ratios.begin(), ratios.end());
   state.counters["empty_ms"] = empty;
   state.counters["program_ms"] = program;
   state.counters["program_over_empty"] = program / empty;
+  state.counters["median_pair_ratio"] = ratios[ratios.size() / 2];
 }
-BENCHMARK(BM_ProgramOverEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)
+BENCHMARK(BM_ProgramOverEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30)
     ->Repetitions(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   if (argc == 2 && std::string_view(argv[1]).starts_with(kChildFlag)) {
     return RunChild(argc, argv, std::string_view(argv[1]).substr(kChildFlag.size()));
   }

@@ -14,6 +14,22 @@
 
 namespace tarnix {
 
+// A decorative picture being drawn on a worker thread, for a client area
+// of a given size, so that a window can have it drawn while it is built.
+class PreparedPicture {
+ public:
+  PreparedPicture() = default;
+  PreparedPicture(int picture, QSize inner, qreal ratio);
+  // The picture, once drawn; a null image when it was prepared for another
+  // picture or size of device pixels, or not at all.
+  QImage Take(int picture, QSize size);
+
+ private:
+  int picture_ = -1;
+  QSize size_;  // in device pixels
+  std::future<QImage> image_;
+};
+
 class DecorPicture : public QFrame {
   Q_OBJECT
   Q_PROPERTY(int picture READ picture WRITE setPicture)
@@ -25,10 +41,11 @@ class DecorPicture : public QFrame {
   void setPicture(int picture);
 
   // Starts drawing the picture for a client area of `inner` pixels on a
-  // worker thread, so that the first paint at that size finds it drawn
-  // while the window is still being built; a paint at another size draws
-  // afresh.
+  // worker thread, or takes one started before the box was built, so that
+  // the first paint at that size finds it drawn while the window is still
+  // being built; a paint at another size draws afresh.
   void Prepare(QSize inner);
+  void Prepare(PreparedPicture prepared);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,8 +53,7 @@ class DecorPicture : public QFrame {
  private:
   int picture_ = 0;
   QPixmap cache_;  // the picture at the size last painted
-  std::future<QImage> prepared_;  // the picture being drawn by Prepare
-  QSize prepared_size_;           // in device pixels
+  PreparedPicture prepared_;
 };
 
 }  // namespace tarnix

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
 
 #include "core/ui/services.h"
 #include "main_window/pictures.h"
 
 namespace tarnix {
+
+FontConfigurationAhead::FontConfigurationAhead()
+    : read_(std::async(std::launch::async, [] { FcInit(); })) {}
 
 void SetUpApplication(QApplication& app) {
   QApplication::setApplicationName(QString::fromUtf8(kAppTitle));
