@@ -13,9 +13,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+}  // namespace
+
 // Plotting paper: a sky-blue gradient from top to bottom under a faint
 // white grid, every fifth line stronger.
-void DrawPaperStrip(QPainter& p, QSize size) {
+void DrawPaperSheet(QPainter& p, QSize size) {
   QLinearGradient sky(0, 0, 0, size.height());
   sky.setColorAt(0.0, QColor(0xD8, 0xE6, 0xF2));
   sky.setColorAt(1.0, QColor(0xA8, 0xC2, 0xDA));
@@ -28,6 +30,8 @@ void DrawPaperStrip(QPainter& p, QSize size) {
   for (int y = 0; y < size.height(); y += 80) p.drawLine(0, y, size.width(), y);
 }
 
+namespace {
+
 // The paper repeats every 80 pixels across, and each column of it depends
 // only on its place within those 80: one strip of them is drawn and copied
 // side by side, which gives the very pixels the whole sheet drawn at once
@@ -39,7 +43,7 @@ void DrawPaper(QImage& image) {
   QImage strip(std::min(kPaperPeriod, width), height, image.format());
   {
     QPainter p(&strip);
-    DrawPaperStrip(p, strip.size());
+    DrawPaperSheet(p, strip.size());
   }
   const auto strip_bytes = static_cast<std::size_t>(strip.bytesPerLine());
   const int pixel_bytes = image.depth() / 8;
