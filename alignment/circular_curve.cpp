@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/radians.h"
 
 namespace tarnix {
 
@@ -22,13 +23,15 @@ CircularCurveSetup MakeCircularCurveSetup(Turn turn, double centre_x, double cen
   s.round_before_offset = round_before_offset;
   s.inward_pi = inward_pi;
   const double arc = curve_length - (length + length);
-  s.half_angle = ((Finite((arc * 90) / (radius * pi))) * pi) / 180;
+  s.half_angle = DegreesToRadians(Finite((arc * 90) / (radius * pi)), pi);
   if (turn == Turn::Right) {
     // From the centre to the middle of the arc, moved back by half the arc to HY.
-    s.base = ((azimuth_deg * pi) / 180 + (deflection_deg * pi) / 180) +
-              ((((180 - alpha_half_deg) / 2) - 180) * pi) / 180 - s.half_angle;
+    s.base = (DegreesToRadians(azimuth_deg, pi) + DegreesToRadians(deflection_deg, pi)) +
+             DegreesToRadians(((180 - alpha_half_deg) / 2) - 180, pi) - s.half_angle;
   } else {
-    s.base = ((((azimuth_deg - deflection_deg) * pi) / 180 - (pi - (deflection_deg * pi) / 180) / 2) - pi);
+    s.base = ((DegreesToRadians(azimuth_deg - deflection_deg, pi) -
+               (pi - DegreesToRadians(deflection_deg, pi)) / 2) -
+              pi);
   }
   return s;
 }

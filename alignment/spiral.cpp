@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/radians.h"
 
 namespace tarnix {
 
@@ -28,8 +29,8 @@ FirstTransitionSetup MakeFirstTransitionSetup(Turn turn, double zh_x, double zh_
   s.turn = turn;
   s.zh_x = zh_x;
   s.zh_y = zh_y;
-  s.azimuth_r = TextRoundTrip((azimuth_deg * kPiAzimuth) / 180);
-  s.offset_angle_r = (offset_angle_deg * kPiAzimuth) / 180;
+  s.azimuth_r = TextRoundTrip(DegreesToRadians(azimuth_deg, kPiAzimuth));
+  s.offset_angle_r = DegreesToRadians(offset_angle_deg, kPiAzimuth);
   s.radius = radius;
   s.length = length;
   s.offset = e1;
@@ -70,8 +71,8 @@ SecondTransitionSetup MakeSecondTransitionSetup(Turn turn, double hz_x, double h
   s.hz_x = hz_x;
   s.hz_y = hz_y;
   // The exit tangent A + s alpha reversed: from HZ back towards YH.
-  s.back_azimuth = (((azimuth_deg + TurnSign(turn) * deflection_deg) - 180) * kPiAzimuth) / 180;
-  s.offset_angle_r = (offset_angle_deg * kPiAzimuth) / 180;
+  s.back_azimuth = DegreesToRadians((azimuth_deg + TurnSign(turn) * deflection_deg) - 180, kPiAzimuth);
+  s.offset_angle_r = DegreesToRadians(offset_angle_deg, kPiAzimuth);
   s.radius = radius;
   s.length = length;
   s.offset = e3;

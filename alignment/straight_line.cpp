@@ -4,12 +4,10 @@
 
 #include "core/counting_loop.h"
 #include "core/numbers.h"
+#include "core/radians.h"
 
 namespace tarnix {
 namespace {
-
-// Degrees to radians with the pi value of the straight line.
-double AzimuthRadians(double degrees) { return degrees * 3.1415926 / 180; }
 
 // A rough size of one record, for reserving the listing's text.
 constexpr double kStraightRecordBytes = 36;
@@ -29,7 +27,7 @@ std::size_t AppendStraightLineListing(const StraightLineInput& input, std::strin
   // a strict read of the start chainage can first fail.
   const double start_whole = Floor(StrictParse(input.start_chainage));
   const double fraction = LenientParse(input.start_chainage) - start_whole;
-  const double az = AzimuthRadians(LenientParse(input.start_azimuth));
+  const double az = DegreesToRadians(LenientParse(input.start_azimuth));
   const double sin_az = std::sin(az);
   const double cos_az = std::cos(az);
   const double x0 = LenientParse(input.start_x);
@@ -64,7 +62,7 @@ bool StraightChainageInRange(const StraightLineInput& input) {
 }
 
 std::string StraightPointAtChainage(const StraightLineInput& input) {
-  const double az = AzimuthRadians(StrictParse(input.start_azimuth));
+  const double az = DegreesToRadians(StrictParse(input.start_azimuth));
   const double a = LenientParse(input.start_chainage);
   const double p = LenientParse(input.query_chainage);
   const double u = TextRoundTrip((p - a) * std::cos(az));

@@ -15,6 +15,9 @@
 
 #include <string>
 
+#include "core/numbers.h"
+#include "core/radians.h"
+
 namespace tarnix {
 
 // The three literals of pi used by the route computations. None of them is
@@ -24,8 +27,8 @@ inline constexpr double kPiDeflection = 3.14159265358;
 // Every azimuth of the transition curve.
 inline constexpr double kPiAzimuth = 3.14159265458;
 // The inward circular offset of the full-line listing and of the right-turn
-// point (also the straight line's pi).
-inline constexpr double kPiInward = 3.1415926;
+// point: the program's pi, as the straight line has it.
+inline constexpr double kPiInward = kPi;
 
 enum class Turn { Left, Right };
 
@@ -66,5 +69,14 @@ struct LateralOffset {
   double sign_value = 0;  // LenientParse of the box
   double value = 0;       // StrictParse of the box
 };
+
+// An offset box read both ways: leniently first, then strictly, so that a
+// box that holds no number throws ConversionError.
+inline LateralOffset ReadLateralOffset(const std::string& text) {
+  LateralOffset e;
+  e.sign_value = LenientParse(text);
+  e.value = StrictParse(text);
+  return e;
+}
 
 }  // namespace tarnix

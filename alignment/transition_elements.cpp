@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/radians.h"
 
 namespace tarnix {
 
@@ -29,7 +30,7 @@ TransitionCurveElements ComputeTransitionCurveElements(const TransitionCurveInpu
   // Curve shift p and tangent increment q.
   const double p = Finite(std::pow(lo, 2) / TextRoundTrip(radius_s * 24));
   double q;
-  double lo_yh = lo;  // lo in YH: strict in the point handlers
+  double lo_yh = lo;  // lo in YH: strict in the point computations
   if (point) {
     const double lo_s = StrictParse(in.transition_length);
     q = TextRoundTrip(TextRoundTrip(lo_s / 2) -
@@ -69,7 +70,7 @@ TransitionCurveElements ComputeTransitionCurveElements(const TransitionCurveInpu
 
 PlanePoint IntersectionPoint(const TransitionCurveInput& in, const std::string& tangent_length) {
   const double t = StrictParse(tangent_length);
-  const double a_r = (StrictParse(in.tangent_azimuth) * kPiAzimuth) / 180;
+  const double a_r = DegreesToRadians(StrictParse(in.tangent_azimuth), kPiAzimuth);
   return {LenientParse(in.zh_x) + t * std::cos(a_r), LenientParse(in.zh_y) + t * std::sin(a_r)};
 }
 
@@ -77,10 +78,8 @@ PlanePoint CircleCentre(Turn turn, const PlanePoint& jd, double azimuth_deg, dou
                         double alpha_half_deg, double radius, double external_distance,
                         bool round_trip_direction) {
   const double s = TurnSign(turn);
-  const double gamma =
-      (((azimuth_deg + s * deflection_deg) + s * TextRoundTrip((180 - alpha_half_deg) / 2)) *
-       kPiAzimuth) /
-      180;
+  const double gamma = DegreesToRadians(
+      (azimuth_deg + s * deflection_deg) + s * TextRoundTrip((180 - alpha_half_deg) / 2), kPiAzimuth);
   double c = std::cos(gamma);
   double sn = std::sin(gamma);
   if (round_trip_direction) {
@@ -93,7 +92,7 @@ PlanePoint CircleCentre(Turn turn, const PlanePoint& jd, double azimuth_deg, dou
 
 PlanePoint HzPoint(Turn turn, const PlanePoint& jd, double tangent_length, double azimuth_deg,
                    double deflection_deg) {
-  const double exit_r = ((azimuth_deg + TurnSign(turn) * deflection_deg) * kPiAzimuth) / 180;
+  const double exit_r = DegreesToRadians(azimuth_deg + TurnSign(turn) * deflection_deg, kPiAzimuth);
   return {RoundHalfEven(tangent_length * std::cos(exit_r) + TextRoundTrip(jd.x), 4),
           RoundHalfEven(tangent_length * std::sin(exit_r) + TextRoundTrip(jd.y), 4)};
 }

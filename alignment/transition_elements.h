@@ -1,5 +1,5 @@
 // The elements of the symmetric transition curve: the input test with which
-// every computing handler begins, the results table (tangent length, curve
+// every computation of the curve begins, the results table (tangent length, curve
 // length, external distance, HY, YH, HZ), the tangents' intersection, the
 // circle centre and the HZ point.
 //
@@ -22,16 +22,16 @@
 
 namespace tarnix {
 
-// The handlers that compute the elements, each with its own small
+// The computations that begin with the elements, each with its own small
 // differences of rounding.
 enum class ElementsCaller {
-  FullLineRight,  // Form1.Command5_Click
-  FullLineLeft,   // Form1.Command7_Click: HZ to 8 decimals
-  PointRight,     // Form1.Command10_Click: q through its text
-  PointLeft,      // Form1.Command9_Click: q through its text
+  FullLineRight,  // right-turn full-line listing
+  FullLineLeft,   // left-turn full-line listing: HZ to 8 decimals
+  PointRight,     // right-turn point, ZH..YH: q through its text, lo in YH strict
+  PointLeft,      // left-turn point, ZH..YH: q through its text, lo in YH strict
 };
 
-// The input test: the handler's flag must be set and, read leniently,
+// The input test: the computation's flag must be set and, read leniently,
 // deflection > 0, radius > 0, transition length > 0 and ZH >= 0.
 bool TransitionInputGuard(bool flag, const TransitionCurveInput& input);
 

@@ -14,12 +14,6 @@ namespace tarnix {
 
 namespace {
 
-// A value held in single precision; one beyond its range is an overflow.
-float ToSingle(double x) {
-  if (std::isnan(x) || std::fabs(x) > FLT_MAX) throw OverflowError();
-  return static_cast<float>(x);
-}
-
 // The three values are half-even rounded results, finite by construction,
 // so a record is never left half written.
 void AppendRecord(std::string& out, double chainage, double x, double y) {
@@ -31,11 +25,28 @@ void AppendRecord(std::string& out, double chainage, double x, double y) {
   AppendPlainNumberText(out, y);
 }
 
-LateralOffset ReadOffset(const std::string& text) {
-  LateralOffset e;
-  e.sign_value = LenientParse(text);
-  e.value = StrictParse(text);
-  return e;
+// The ends of the three loops, from lenient reads: the first transition
+// counts 1 to lo in single precision (lo held within the single range), the
+// circular curve 1 to floor(L - 2 lo), the second transition lo down to 0.
+struct ListingLoops {
+  float first_end = 0;
+  double circle_end = 0;
+  double lo = 0;
+};
+
+ListingLoops ListingLoopsOf(const TransitionCurveInput& in, const TransitionCurveElementTexts& el) {
+  ListingLoops loops;
+  loops.lo = LenientParse(in.transition_length);
+  loops.first_end = static_cast<float>(std::clamp<double>(loops.lo, -FLT_MAX, FLT_MAX));
+  loops.circle_end = Floor(LenientParse(el.curve_length) - 2 * loops.lo);
+  return loops;
+}
+
+// The records the three loops make together at the single-precision spacing h.
+double ListingPasses(const ListingLoops& loops, float h) {
+  const double step = h;
+  return CountingLoopPasses(1.0, loops.first_end, step) +
+         CountingLoopPasses(1.0, loops.circle_end, step) + CountingLoopPasses(loops.lo, 0.0, -step);
 }
 
 }  // namespace
@@ -46,19 +57,14 @@ bool TransitionListingSpacingAccepted(const TransitionCurveInput& in,
   if (!(h > 0) || h > FLT_MAX) return false;
   const float hf = static_cast<float>(h);
   if (hf == 0) return false;
-  const double lo = LenientParse(in.transition_length);
-  if (!(std::fabs(lo) <= FLT_MAX)) return false;
-  const float lo_f = static_cast<float>(lo);
-  const double circle_end = Floor(LenientParse(el.curve_length) - 2 * lo);
+  const ListingLoops loops = ListingLoopsOf(in, el);
+  if (!(std::fabs(loops.lo) <= FLT_MAX)) return false;
   const double step = hf;
 
-  if (CheckCountingLoop<float>(1.0f, lo_f, hf) != LoopCheck::Runs) return false;
-  if (CheckCountingLoop<double>(1.0, circle_end, step) != LoopCheck::Runs) return false;
-  if (CheckCountingLoop<double>(lo, 0.0, -step) != LoopCheck::Runs) return false;
-  const double total = CountingLoopPasses(1.0, lo_f, step) +
-                       CountingLoopPasses(1.0, circle_end, step) +
-                       CountingLoopPasses(lo, 0.0, -step);
-  return total <= kMaxListingRecords;
+  if (CheckCountingLoop<float>(1.0f, loops.first_end, hf) != LoopCheck::Runs) return false;
+  if (CheckCountingLoop<double>(1.0, loops.circle_end, step) != LoopCheck::Runs) return false;
+  if (CheckCountingLoop<double>(loops.lo, 0.0, -step) != LoopCheck::Runs) return false;
+  return ListingPasses(loops, hf) <= kMaxListingRecords;
 }
 
 bool TransitionListingSpacingTooLarge(const TransitionCurveInput& in) {
@@ -71,36 +77,33 @@ void ListTransitionCurve(Turn turn, const TransitionCurveInput& in,
 
   // Working values.
   const double int_zh = Floor(StrictParse(in.zh_chainage));
-  const float h = ToSingle(LenientParse(in.spacing));
+  // The spacing, like lo below, lies within the single range once it is
+  // accepted; beyond it, the read overflows.
+  const float h = CheckedSingle(LenientParse(in.spacing));
   const double radius = LenientParse(in.radius);
   const double lo = LenientParse(in.transition_length);
   const double zh_x = LenientParse(in.zh_x);
   const double zh_y = LenientParse(in.zh_y);
 
-  // Room for every record at once (about 30 characters each).
-  {
-    const double circle_end = Floor(LenientParse(el.curve_length) - 2 * lo);
-    const float first_end = static_cast<float>(std::clamp<double>(lo, -FLT_MAX, FLT_MAX));
-    const double passes = CountingLoopPasses(1.0, first_end, h) +
-                          CountingLoopPasses(1.0, circle_end, h) +
-                          CountingLoopPasses(lo, 0.0, -static_cast<double>(h));
-    if (passes > 0 && passes <= kMaxListingRecords) {
-      out.records.reserve(out.records.size() + static_cast<std::size_t>(passes) * 36);
-    }
+  // Room for every record at once: 36 characters each, enough for a record
+  // of six-figure coordinates with four decimals.
+  const double passes = ListingPasses(ListingLoopsOf(in, el), h);
+  if (passes > 0 && passes <= kMaxListingRecords) {
+    out.records.reserve(out.records.size() + static_cast<std::size_t>(passes) * 36);
   }
 
   // First transition, from the first whole metre after ZH.
-  const float first_end = ToSingle(lo);
+  const float first_end = CheckedSingle(lo);
   if (h >= 0 ? 1.0f <= first_end : 1.0f >= first_end) {
     const double azimuth = StrictParse(in.tangent_azimuth);
     const double theta = StrictParse(in.offset_angle);
-    const LateralOffset e1 = ReadOffset(in.first_offset);
+    const LateralOffset e1 = ReadLateralOffset(in.first_offset);
     const double frac_zh = StrictParse(in.zh_chainage) - int_zh;
     const FirstTransitionSetup setup =
         MakeFirstTransitionSetup(turn, zh_x, zh_y, azimuth, theta, radius, lo, e1, left);
     CountingLoopSingle(1.0f, first_end, h, [&](float i) {
       const double chainage = RoundHalfEven(static_cast<double>(i) + int_zh, 2);
-      const float l = ToSingle(static_cast<double>(i) - frac_zh);
+      const float l = CheckedSingle(static_cast<double>(i) - frac_zh);
       const PlacedPoint p = FirstTransitionPoint(setup, l, i);
       AppendRecord(out.records, chainage, p.qx, p.qy);
       ++out.first_count;
@@ -126,7 +129,7 @@ void ListTransitionCurve(Turn turn, const TransitionCurveInput& in,
     if (step >= 0 ? 1.0 <= end : 1.0 >= end) {
       const double azimuth = left ? StrictParse(in.tangent_azimuth) : LenientParse(in.tangent_azimuth);
       const double alpha = left ? StrictParse(in.deflection) : LenientParse(in.deflection);
-      const LateralOffset e2 = ReadOffset(in.circular_offset);
+      const LateralOffset e2 = ReadLateralOffset(in.circular_offset);
       const CircularCurveSetup setup = MakeCircularCurveSetup(
           turn, centre.x, centre.y, curve, azimuth, alpha, alpha_half, radius, lo, e2, left, kPiInward);
       CountingLoopDouble(1.0, end, step, [&](double j) {
@@ -153,7 +156,7 @@ void ListTransitionCurve(Turn turn, const TransitionCurveInput& in,
     const double frac_hz = hz - int_hz;
     const bool positive = LenientParse(in.second_offset) > 0;
     const double theta = (!left && positive) ? StrictParse(in.offset_angle) : LenientParse(in.offset_angle);
-    const LateralOffset e3 = ReadOffset(in.second_offset);
+    const LateralOffset e3 = ReadLateralOffset(in.second_offset);
     const SecondTransitionSetup setup = MakeSecondTransitionSetup(
         turn, LenientParse(*out.hz_x), LenientParse(*out.hz_y), LenientParse(in.tangent_azimuth),
         LenientParse(in.deflection), theta, radius, lo, e3, left, false);

@@ -10,13 +10,6 @@ namespace tarnix {
 
 namespace {
 
-LateralOffset ReadOffset(const std::string& text) {
-  LateralOffset e;
-  e.sign_value = LenientParse(text);
-  e.value = StrictParse(text);
-  return e;
-}
-
 std::string PairText(double x, double y) {
   std::string text = PlainNumberText(x);
   text += ',';
@@ -26,7 +19,7 @@ std::string PairText(double x, double y) {
 
 }  // namespace
 
-PointHandler DispatchTransitionPoint(bool option1, bool option2, const std::string& zh_text,
+PointHandler DispatchTransitionPoint(bool left_turn, bool right_turn, const std::string& zh_text,
                                      const std::string& query_text, const std::string& yh_text,
                                      const std::string& hz_text) {
   const double zh_s = StrictParse(zh_text);
@@ -41,13 +34,13 @@ PointHandler DispatchTransitionPoint(bool option1, bool option2, const std::stri
   const double k = TextRoundTrip(k_l);
   const double yh = TextRoundTrip(yh_l);
   const double hz = TextRoundTrip(hz_l);
-  if (option1) {
-    if (yh <= k && k <= hz) return PointHandler::Command11;
-    if (zh <= k && k <= yh) return PointHandler::Command9;
+  if (left_turn) {
+    if (yh <= k && k <= hz) return PointHandler::LeftYhToHz;
+    if (zh <= k && k <= yh) return PointHandler::LeftZhToYh;
   }
-  if (option2) {
-    if (zh <= k && k <= yh) return PointHandler::Command10;
-    if (yh <= k && k <= hz) return PointHandler::Command12;
+  if (right_turn) {
+    if (zh <= k && k <= yh) return PointHandler::RightZhToYh;
+    if (yh <= k && k <= hz) return PointHandler::RightYhToHz;
   }
   return PointHandler::None;
 }
@@ -79,8 +72,8 @@ std::string FirstTransitionPointText(Turn turn, const TransitionCurveInput& in) 
   const double l = LenientParse(in.query_chainage) - LenientParse(in.zh_chainage);
   const double azimuth = StrictParse(in.tangent_azimuth);
   const double theta = StrictParse(in.offset_angle);
-  const LateralOffset e1 = ReadOffset(in.first_offset);
-  // The left-turn handler reads R and lo strictly (they passed the guard and
+  const LateralOffset e1 = ReadLateralOffset(in.first_offset);
+  // The left-turn computation reads R and lo strictly (they passed the guard and
   // the elements, so the values are those of the lenient reads).
   const double radius = LenientParse(in.radius);
   const double lo = LenientParse(in.transition_length);
@@ -113,7 +106,7 @@ std::string CircularCurvePointText(Turn turn, const TransitionCurveInput& in,
   const double azimuth = left ? StrictParse(in.tangent_azimuth) : LenientParse(in.tangent_azimuth);
   const double alpha = LenientParse(in.deflection);
   const double alpha_half = StrictParse(in.deflection);
-  const LateralOffset e2 = ReadOffset(in.circular_offset);
+  const LateralOffset e2 = ReadLateralOffset(in.circular_offset);
   const CircularCurveSetup setup =
       MakeCircularCurveSetup(turn, centre.x, centre.y, curve, azimuth, alpha, alpha_half, radius, lo,
                              e2, left, left ? kPiAzimuth : kPiInward);
@@ -138,7 +131,7 @@ std::string SecondTransitionPointText(Turn turn, const TransitionCurveInput& in,
   const bool left = turn == Turn::Left;
   const double l = left ? StrictParse(hz_chainage_text) - StrictParse(in.query_chainage)
                         : LenientParse(hz_chainage_text) - LenientParse(in.query_chainage);
-  const LateralOffset e3 = ReadOffset(in.second_offset);
+  const LateralOffset e3 = ReadLateralOffset(in.second_offset);
   const SecondTransitionSetup setup = MakeSecondTransitionSetup(
       turn, LenientParse(hz_point.x), LenientParse(hz_point.y), LenientParse(in.tangent_azimuth),
       LenientParse(in.deflection), LenientParse(in.offset_angle), LenientParse(in.radius),

@@ -1,7 +1,7 @@
 // The point of the transition curve at one chainage K (the panel's "计算"):
-// the choice of handler by turn and section, and the steps of the four point
-// handlers, split where the window writes a box between two steps so that a
-// failing step leaves the texts written before it.
+// the choice of computation by turn and section, and the steps of the four
+// point computations, split where the window writes a box between two steps
+// so that a failing step leaves the texts written before it.
 //
 // Contract:
 // - Chainages, coordinates and lengths in metres; angles typed in degrees.
@@ -25,7 +25,7 @@ namespace tarnix {
 // Shown when K does not lie strictly between ZH and HZ.
 inline constexpr const char* kTransitionRangeMessage =
     "你会不会输啊，里程超限了，不要小于直缓大于缓直 Do you understand";
-// Shown by the point handlers between ZH and YH on a refused click.
+// Shown by the point computations between ZH and YH on a refused click.
 inline constexpr const char* kContinueMessage = "点击继续计算";
 
 inline constexpr double kSectionTolerance = 1e-8;
@@ -33,20 +33,22 @@ inline constexpr double kSectionTolerance = 1e-8;
 enum class PointHandler {
   None,          // no turn direction chosen: nothing happens
   RangeMessage,  // K outside ZH..HZ
-  Command9,      // left turn, ZH..YH
-  Command10,     // right turn, ZH..YH
-  Command11,     // left turn, YH..HZ
-  Command12,     // right turn, YH..HZ
+  LeftZhToYh,    // left turn, ZH..YH
+  RightZhToYh,   // right turn, ZH..YH
+  LeftYhToHz,    // left turn, YH..HZ
+  RightYhToHz,   // right turn, YH..HZ
 };
 
-// Form1.Command4_Click's choice. ZH (Text16) is read strictly first; K
-// (Text22), YH (Text5) and HZ (Text6) leniently. The section bounds are the
-// results table's texts as they stand.
-PointHandler DispatchTransitionPoint(bool option1, bool option2, const std::string& zh_text,
+// The computation for K by the turn chosen and the section K lies in. ZH
+// (Text16) is read strictly first; K (Text22), YH (Text5) and HZ (Text6)
+// leniently. The section bounds are the results table's texts as they stand.
+// When both turns are chosen the left turn is tried first; at YH itself a left
+// turn takes YH..HZ and a right turn ZH..YH.
+PointHandler DispatchTransitionPoint(bool left_turn, bool right_turn, const std::string& zh_text,
                                      const std::string& query_text, const std::string& yh_text,
                                      const std::string& hz_text);
 
-// Where K lies under the elements a ZH..YH point handler has just written.
+// Where K lies under the elements a ZH..YH point computation has just written.
 // The dispatch judged K by the table as it stood before, so K may lie beyond
 // the new YH: that is tested first (K - ZH above L - lo), and such a K goes
 // to the second transition, never to the first transition, also when the two
@@ -83,7 +85,7 @@ struct HzPointTexts {
   std::string x;  // Text20
   std::string y;  // Text23
 };
-// The HZ point of the YH..HZ handlers, from T as Text1 holds it.
+// The HZ point of the YH..HZ computations, from T as Text1 holds it.
 HzPointTexts HzPointForPoint(Turn turn, const TransitionCurveInput& input,
                              const std::string& tangent_length_text);
 

@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -23,6 +22,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "bench/bench_inputs.h"
 #include "core/numbers.h"
 #include "core/ui/secondary_window.h"
 #include "core/ui/text_box.h"
@@ -32,59 +32,13 @@
 namespace {
 
 using namespace tarnix;
+using bench::DesignList;
+using bench::MeasuredList;
 
-// A graded design line at one point per metre along a gentle curve, in
-// the coordinates of the window's sample, and a ring centre a few
-// centimetres off it in the middle.
-std::string DesignList(std::int64_t points) {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(points) * 44);
-  for (std::int64_t i = 0; i < points; ++i) {
-    const double a = 0.6 + 1e-6 * static_cast<double>(i);
-    const double s = static_cast<double>(i);
-    text += std::to_string(7000 + i);
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a), 4));
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(497000 + s * std::sin(a), 4));
-    text += ',';
-    AppendPlainNumberText(text, RoundHalfEven(50 + 0.003 * s, 3));
-    text += "\r\n";
-  }
-  return text;
-}
-
-// A ring centre a few centimetres off the line, in its middle or 50 m past
-// its last point.
-std::string MeasuredList(std::int64_t points, std::int64_t beyond_end) {
-  const double s = beyond_end ? static_cast<double>(points) + 50.3
-                              : static_cast<double>(points / 2) + 0.3;
-  const double a = 0.6 + 1e-6 * s;
-  std::string text = "1,";
-  AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a) - 0.04, 3));
-  text += ',';
-  AppendPlainNumberText(text, RoundHalfEven(497000 + s * std::sin(a) + 0.03, 3));
-  text += ",60\r\n";
-  return text;
-}
-
-// Splits the list into lines and fields and reads every field once.
+// Splits the list into lines and fields and reads every field once with
+// std::from_chars.
 double ParseOnce(std::string_view rest) {
-  double sum = 0;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find("\r\n");
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 2);
-    for (int field = 0; field < 4; ++field) {
-      const std::size_t comma = line.find(',');
-      const std::string_view text = line.substr(0, comma);
-      double value = 0;
-      std::from_chars(text.data(), text.data() + text.size(), value);
-      sum += value;
-      line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
-    }
-  }
-  return sum;
+  return bench::SumOfFields(rest, bench::FromChars);
 }
 
 void BM_Floor(benchmark::State& state) {

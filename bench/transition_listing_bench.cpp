@@ -17,6 +17,7 @@
 #include <QRadioButton>
 
 #include "alignment/transition_elements.h"
+#include "bench/bench_inputs.h"
 #include "alignment/transition_listing.h"
 #include "core/ui/services.h"
 #include "core/ui/text_box.h"
@@ -29,16 +30,7 @@ using namespace tarnix;
 // Spacing for about 200,000 records (range 1) and 2,000,000 (range 10).
 const char* Spacing(std::int64_t scale) { return scale == 1 ? "0.02" : "0.002"; }
 
-TransitionCurveInput LongCurve(std::int64_t scale) {
-  TransitionCurveInput in;
-  in.zh_chainage = "10000";
-  in.tangent_azimuth = "30";
-  in.deflection = "45";
-  in.transition_length = "100";
-  in.radius = "5000";
-  in.spacing = Spacing(scale);
-  return in;
-}
+TransitionCurveInput LongCurve(std::int64_t scale) { return bench::LongTransitionCurve(Spacing(scale)); }
 
 void BM_Bare(benchmark::State& state) {
   const TransitionCurveInput in = LongCurve(state.range(0));
@@ -64,14 +56,7 @@ void RunClicks(benchmark::State& state, bool view) {
     form.show();
     form.pqx_Click();  // shows the panel and the results box
   }
-  const TransitionCurveInput in = LongCurve(state.range(0));
-  box("Text16")->setText(QString::fromStdString(in.zh_chainage));
-  box("Text15")->setText(QString::fromStdString(in.tangent_azimuth));
-  box("Text32")->setText(QString::fromStdString(in.deflection));
-  box("Text17")->setText(QString::fromStdString(in.transition_length));
-  box("Text18")->setText(QString::fromStdString(in.radius));
-  box("Text21")->setText(QString::fromStdString(in.spacing));
-  form.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true);
+  bench::TypeTransitionCurve(form, LongCurve(state.range(0)));
   TextBox* const text8 = box("Text8");
   qsizetype length = 0;
   for (auto _ : state) {

@@ -21,12 +21,6 @@ namespace tarnix {
 
 namespace {
 
-// 10^0 .. 10^22: every one of them is exact as a double.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kMaxDecimals = 22;
-
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Dropped anywhere by the lenient reading (a CR is not: it ends the number).
 constexpr bool IsLenientBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
@@ -417,10 +411,6 @@ namespace {
 namespace integer_round_trip {
 
 using Wide = unsigned __int128;
-
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // 5^k for k = 0..27 and 10^j for j = 0..19 fit in 64 bits.
 constexpr int kMaxPowerOfFive = 27;

@@ -130,23 +130,39 @@ std::string PaddedNumberText(std::int32_t value);
 // division or power whose operands come from the user.
 inline double Finite(double x);
 
+// x stored as a single-precision value, rounded to the nearest one;
+// OverflowError when that is not finite: for a nan, and for a value whose
+// magnitude reaches halfway from the largest single to 2^128. A value a
+// little beyond the largest single that rounds to it is kept as it.
+inline float CheckedSingle(double x);
+
 // ---- Inline definitions -----------------------------------------------------
+
+// 10^0 .. 10^22: every one of them is exact as a double.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 inline double Finite(double x) {
   if (!std::isfinite(x)) throw ArithmeticError();
   return x;
 }
 
+inline float CheckedSingle(double x) {
+  // 2^128 - 2^103, halfway between the largest single and 2^128: from there
+  // on, rounding to single precision gives infinity. Checked before the
+  // conversion, which is undefined for a value beyond the single range.
+  constexpr double kSingleOverflow = 0x1.ffffffp127;
+  if (!(std::fabs(x) < kSingleOverflow)) throw OverflowError();
+  return static_cast<float>(x);
+}
+
 inline double RoundHalfEven(double x, int decimals) {
-  // 10^0 .. 10^22: every one of them is exact as a double.
-  constexpr double kScales[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (decimals < 0 || decimals > 22) {
     throw std::invalid_argument("RoundHalfEven: decimals outside 0..22");
   }
   if (!std::isfinite(x)) throw ArithmeticError();
-  const double scale = kScales[decimals];
+  const double scale = kExactPowersOfTen[decimals];
   const double scaled = x * scale;
   // A value so large that scaling leaves the double range has no decimals to
   // lose at this scale: it is already rounded.

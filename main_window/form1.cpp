@@ -5,9 +5,12 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QTimer>
 
 #include "core/numbers.h"
+#include "core/ui/focus_order.h"
+#include "core/ui/keyboard.h"
 #include "core/ui/secondary_window.h"
 #include "core/ui/services.h"
 #include "games/form7.h"
@@ -50,10 +53,11 @@ const char* const kNoCalculator = "没有找到计算器程序，请先安装一
 const char* const kCalculators[] = {"gnome-calculator", "kcalc",  "galculator",
                                     "mate-calc",        "qalculate-gtk", "xcalc"};
 
-// The window system's defaults are in place before the first window, the
-// main window itself included, takes its face.
+// The window system's defaults and the keyboard rules are in place before
+// the first window, the main window itself included, takes its face.
 QWidget* AfterWindowSystemDefaults(QWidget* parent) {
   ApplyWindowSystemDefaults();
+  InstallKeyboardRules();
   return parent;
 }
 
@@ -165,11 +169,32 @@ void Form1::PlaceBanner() {
   const QRect inner = ui_->Picture5->contentsRect();
   const int x = WholeNumber32(static_cast<double>(banner_left_) / kTwipsPerPixel);
   ui_->Label54->move(inner.left() + x, ui_->Label54->y());
+  // What lies outside Picture5's client area is cut off: the banner never
+  // paints over the picture's border.
+  ui_->Label54->setMask(QRegion(inner.translated(-ui_->Label54->pos())));
 }
 
 // ---- Panel switching ---------------------------------------------------------
 
 void Form1::HideForm11() { SetSecondaryWindowVisible(form11_, false); }
+
+// Hiding a panel that holds the caret makes Qt pass the caret on down the
+// focus chain, which may end in a box of a panel that another one covers,
+// where typing would change a value unseen. So after every switch the caret
+// goes to the first box of the panel in front, or to the window.
+void Form1::FocusShownPanel() {
+  // Front to back; Frame4 covers Frame1 and Frame3 wholly.
+  for (QWidget* panel : {static_cast<QWidget*>(ui_->Frame2), static_cast<QWidget*>(ui_->Frame4),
+                         static_cast<QWidget*>(ui_->Frame3), static_cast<QWidget*>(ui_->Frame1)}) {
+    if (!panel->isVisibleTo(this)) continue;
+    if (QWidget* first = FirstInFocusOrder(*panel)) {
+      first->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+    break;
+  }
+  setFocus(Qt::OtherFocusReason);
+}
 
 void Form1::pqx_Click() { Command2_Click(); }
 
@@ -193,6 +218,7 @@ void Form1::Command2_Click() {
     ui_->Label3->hide();
     command2_toggle_.Clear();
   }
+  FocusShownPanel();
 }
 
 void Form1::Command6_Click() {
@@ -213,6 +239,7 @@ void Form1::Command6_Click() {
     ui_->Label3->hide();
     command6_toggle_.Clear();
   }
+  FocusShownPanel();
 }
 
 void Form1::zxjs_Click() {
@@ -232,6 +259,7 @@ void Form1::zxjs_Click() {
     ui_->Label3->hide();
     zxjs_toggle_.Clear();
   }
+  FocusShownPanel();
 }
 
 void Form1::mj2_Click() {
@@ -244,6 +272,7 @@ void Form1::mj2_Click() {
     ui_->Frame1->hide();
     mj2_toggle_.Clear();
     ui_->Text8->hide();
+    FocusShownPanel();
   } else {
     HideForm11();
     mj2_toggle_.Set();

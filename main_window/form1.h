@@ -110,6 +110,9 @@ class Form1 : public QMainWindow {
   void PlaceBanner();
   // Sets the polygon-area window hidden, creating and loading it when needed.
   void HideForm11();
+  // Gives the keyboard to the first box of the panel now in front, or to
+  // the window when no panel is shown.
+  void FocusShownPanel();
   // The Yes answer at shut-down is closing every window.
   bool closing_ = false;
 

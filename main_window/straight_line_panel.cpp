@@ -24,7 +24,7 @@ StraightLineInput ReadInput(const Ui::Form1& ui) {
 
 }  // namespace
 
-StraightLinePanel::StraightLinePanel(Ui::Form1& ui, QWidget& window) : ui_(ui), window_(window) {}
+StraightLinePanel::StraightLinePanel(Ui::Form1& ui, QWidget& /*window*/) : ui_(ui) {}
 
 void StraightLinePanel::Command16_Click() {
   if (command16_toggle_.IsSet()) {
@@ -40,13 +40,7 @@ void StraightLinePanel::Command16_Click() {
       AppendBoxText(ui_.Text8, records);
       command16_toggle_.Set();
     };
-    try {
-      AppendStraightLineListing(ReadInput(ui_), records);
-    } catch (...) {
-      append();
-      throw;
-    }
-    append();
+    WriteWhatWasMade([&] { AppendStraightLineListing(ReadInput(ui_), records); }, append);
   });
 }
 

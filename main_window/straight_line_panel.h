@@ -23,7 +23,6 @@ class StraightLinePanel {
 
  private:
   Ui::Form1& ui_;
-  QWidget& window_;
   // Set once a listing has appended a record: the next click empties Text8.
   ClickToggle command16_toggle_;
 };

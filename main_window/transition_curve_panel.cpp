@@ -10,7 +10,7 @@
 
 namespace tarnix {
 
-TransitionCurvePanel::TransitionCurvePanel(Ui::Form1& ui, QWidget& window) : ui_(ui), window_(window) {}
+TransitionCurvePanel::TransitionCurvePanel(Ui::Form1& ui, QWidget& /*window*/) : ui_(ui) {}
 
 TransitionCurveInput TransitionCurvePanel::ReadInput() const {
   TransitionCurveInput in;
@@ -88,13 +88,7 @@ void TransitionCurvePanel::ListFullLine(Turn turn, ClickToggle& toggle) {
       if (listing.hz_x) SetBoxText(ui_.Text20, *listing.hz_x);
       if (listing.hz_y) SetBoxText(ui_.Text23, *listing.hz_y);
     };
-    try {
-      ListTransitionCurve(turn, in, el, listing);
-    } catch (...) {
-      write();
-      throw;
-    }
-    write();
+    WriteWhatWasMade([&] { ListTransitionCurve(turn, in, el, listing); }, write);
     toggle.Clear();
   });
 }
@@ -110,16 +104,16 @@ void TransitionCurvePanel::Command4_Click() {
       case PointHandler::RangeMessage:
         MessageBox(QString::fromUtf8(kTransitionRangeMessage));
         break;
-      case PointHandler::Command9:
+      case PointHandler::LeftZhToYh:
         Command9_Click();
         break;
-      case PointHandler::Command10:
+      case PointHandler::RightZhToYh:
         Command10_Click();
         break;
-      case PointHandler::Command11:
+      case PointHandler::LeftYhToHz:
         Command11_Click();
         break;
-      case PointHandler::Command12:
+      case PointHandler::RightYhToHz:
         Command12_Click();
         break;
     }

@@ -47,7 +47,6 @@ class TransitionCurvePanel {
                                const std::string& hz_chainage_text);
 
   Ui::Form1& ui_;
-  QWidget& window_;
   ClickToggle command5_toggle_;   // right-turn listing
   ClickToggle command7_toggle_;   // left-turn listing
   ClickToggle command9_toggle_;   // left-turn point, ZH..YH

@@ -49,7 +49,7 @@ void WriteListing(const Ui::Form1& ui, const VerticalCurveListingTexts& listing)
 
 }  // namespace
 
-VerticalCurvePanel::VerticalCurvePanel(Ui::Form1& ui, QWidget& window) : ui_(ui), window_(window) {}
+VerticalCurvePanel::VerticalCurvePanel(Ui::Form1& ui, QWidget& /*window*/) : ui_(ui) {}
 
 void VerticalCurvePanel::Command14_Click() {
   if (!VerticalChainageInRange(ReadInput(ui_), BoxText(ui_.Text29))) {
@@ -67,13 +67,8 @@ void VerticalCurvePanel::Command1_Click() {
   GuardedClick([this] {
     const VerticalCurveInput input = ReadInput(ui_);
     VerticalCurveElementTexts elements;
-    try {
-      ComputeVerticalCurveElements(input, elements);
-    } catch (...) {
-      WriteElements(ui_, elements);
-      throw;
-    }
-    WriteElements(ui_, elements);
+    WriteWhatWasMade([&] { ComputeVerticalCurveElements(input, elements); },
+                     [&] { WriteElements(ui_, elements); });
     Write(ui_.Text33, ElevationAtChainage(input, *elements.end_chainage, *elements.pvi_chainage,
                                           BoxText(ui_.Text36)));
     command1_toggle_.Clear();
@@ -88,13 +83,8 @@ void VerticalCurvePanel::Command3_Click() {
   }
   GuardedClick([this] {
     VerticalCurveListingTexts listing;
-    try {
-      ListVerticalCurve(ReadInput(ui_), listing);
-    } catch (...) {
-      WriteListing(ui_, listing);
-      throw;
-    }
-    WriteListing(ui_, listing);
+    WriteWhatWasMade([&] { ListVerticalCurve(ReadInput(ui_), listing); },
+                     [&] { WriteListing(ui_, listing); });
     command3_toggle_.Clear();
   });
 }

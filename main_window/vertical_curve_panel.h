@@ -30,7 +30,6 @@ class VerticalCurvePanel {
 
  private:
   Ui::Form1& ui_;
-  QWidget& window_;
   ClickToggle command1_toggle_;  // set: the next click computes
   ClickToggle command3_toggle_;  // set: the next click lists
 };

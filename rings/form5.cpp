@@ -1,7 +1,6 @@
 #include "rings/form5.h"
 
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <initializer_list>
@@ -57,14 +56,11 @@ void Form5::ControlsCreated(FormWindow& window) {
   QObject::connect(form.Command9, &QPushButton::clicked, &window, [this] { Command9_Click(); });
   SetBoxText(form.Text2, kMeasuredRingStart);
   SetBoxText(form.Text1, kDesignPointStart);
-  // The tab order of the form, applied to the editors inside the text boxes;
-  // Tab in the two lists moves on instead of typing a tab into a line.
+  // The tab order of the form, applied to the editors inside the text boxes
+  // (Tab in the two lists moves on, as in every multi-line box).
   SetFocusOrder({form.Text1, form.Text2, form.Command2, form.Text4, form.Text8, form.Command5,
                  form.Text11, form.Text12, form.Text17, form.Text21, form.Command8, form.Text23,
                  form.Text26, form.Command9});
-  for (TextBox* list : {form.Text1, form.Text2}) {
-    if (auto* editor = qobject_cast<QPlainTextEdit*>(list->editor())) editor->setTabChangesFocus(true);
-  }
   form.Text1->setFocus();
 }
 

@@ -37,14 +37,6 @@ bool RunStatement(Statement&& statement) {
   }
 }
 
-// A double stored as single precision; OverflowError when the value lies
-// beyond the single range (a non-finite value included).
-inline float CheckedSingle(double x) {
-  const float single = static_cast<float>(x);
-  if (!std::isfinite(single)) throw OverflowError();
-  return single;
-}
-
 // a / b; ArithmeticError for b = 0 or a quotient beyond the double range.
 inline double CheckedQuotient(double a, double b) {
   if (b == 0) throw ArithmeticError();

@@ -14,5 +14,13 @@ build/bench/bench/numbers_bench --benchmark_repetitions=5 --benchmark_report_agg
 QT_QPA_PLATFORM=offscreen build/bench/bench/transition_listing_bench --benchmark_report_aggregates_only=true
 cmake --build build/bench --target rings_bench
 QT_QPA_PLATFORM=offscreen build/bench/bench/rings_bench --benchmark_report_aggregates_only=true
+# Big texts in the text boxes through the real windows until painted: a
+# listing of 10^6 and 10^7 records against its bare computation, a design
+# list of 10^6 lines put or pasted into the tunnel-ring window and the first
+# click after it against split + std::from_chars; then, in a process of its
+# own, the peak memory of the 10^7-record listing.
+cmake --build build/bench --target text_box_bench
+QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter=UntilPainted
+QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter=PeakMemory
 cmake --build build/bench --target startup_bench
 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/startup_bench --benchmark_report_aggregates_only=true

@@ -1,13 +1,9 @@
 #include "tools/angle_units.h"
 
 #include "core/numbers.h"
+#include "core/radians.h"
 
 namespace tarnix {
-namespace {
-
-constexpr double kPi = 3.1415926;
-
-}  // namespace
 
 const char* AngleUnitPrompt(AngleUnitConversion conversion) {
   switch (conversion) {
@@ -28,9 +24,10 @@ std::optional<AngleUnitResult> ConvertAngleUnit(AngleUnitConversion conversion, 
   const double x = StrictParse(input);
   switch (conversion) {
     case AngleUnitConversion::DegreesToRadians:
+      // The quotient first, unlike DegreesToRadians: x / 180 * pi.
       return AngleUnitResult{PlainNumberText(x / 180 * kPi), "弧度"};
     case AngleUnitConversion::RadiansToDegrees:
-      return AngleUnitResult{PlainNumberText(x * 180 / kPi), "度"};
+      return AngleUnitResult{PlainNumberText(RadiansToDegrees(x)), "度"};
     case AngleUnitConversion::GonToDegrees:
       return AngleUnitResult{PlainNumberText(x * 0.9), "度"};
     case AngleUnitConversion::DegreesToGon:

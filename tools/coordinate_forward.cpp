@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/radians.h"
 
 namespace tarnix {
 
 ForwardLeg ReadForwardLeg(std::string_view azimuth_degrees, std::string_view distance) {
   const double a = StrictParse(azimuth_degrees);
   const double s = StrictParse(distance);
-  return {a * 3.1415926 / 180, s};
+  return {DegreesToRadians(a), s};
 }
 
 std::string ForwardXText(std::string_view known_x, const ForwardLeg& leg) {

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/radians.h"
 
 namespace tarnix {
 namespace {
-
-constexpr double kPi = 3.1415926;
 
 struct Deltas {
   double dx;
@@ -27,7 +26,7 @@ Deltas StrictDeltas(const InverseInput& in) {
   return {x2 - x1, y2 - y1};
 }
 
-double AtanDegrees(double q) { return std::atan(q) * 180 / kPi; }
+double AtanDegrees(double q) { return RadiansToDegrees(std::atan(q)); }
 
 }  // namespace
 

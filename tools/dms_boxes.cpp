@@ -1,6 +1,7 @@
 #include "tools/dms_boxes.h"
 
 #include "core/dms_angle.h"
+#include "core/ui/click_guard.h"
 
 namespace tarnix {
 
@@ -12,13 +13,7 @@ void DecimalToDmsBoxes(const TextBox* source, TextBox* degrees, TextBox* minutes
     if (angle.minutes != before.minutes) SetBoxText(minutes, angle.minutes);
     if (angle.seconds != before.seconds) SetBoxText(seconds, angle.seconds);
   };
-  try {
-    DecimalToDms(BoxText(source), angle);
-  } catch (...) {
-    write();
-    throw;
-  }
-  write();
+  WriteWhatWasMade([&] { DecimalToDms(BoxText(source), angle); }, write);
 }
 
 }  // namespace tarnix

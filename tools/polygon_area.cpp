@@ -8,12 +8,16 @@
 namespace tarnix {
 namespace {
 
-std::optional<double> StrictOrNone(std::string_view text) {
+// A vertex coordinate read strictly; none when the text is no number or the
+// number lies beyond the double range, which `too_large` then tells.
+std::optional<double> StrictOrNone(std::string_view text, bool& too_large) {
   try {
     return StrictParse(text);
-  } catch (const ConversionError&) {
-    return std::nullopt;
+  } catch (const OverflowError&) {
+    too_large = true;
+  } catch (const NumberError&) {
   }
+  return std::nullopt;
 }
 
 struct ReadVertex {
@@ -21,6 +25,7 @@ struct ReadVertex {
   double lenient_y;
   std::optional<double> x;
   std::optional<double> y;
+  bool too_large = false;
   bool Readable() const { return x && y; }
 };
 
@@ -34,14 +39,19 @@ class Plotter {
   Plotter(const std::vector<PolygonVertex>& texts, PolygonCanvas& canvas) : canvas_(canvas) {
     vertices_.reserve(texts.size());
     for (const auto& t : texts) {
-      vertices_.push_back({LenientParse(t.x), LenientParse(t.y), StrictOrNone(t.x), StrictOrNone(t.y)});
+      ReadVertex& v = vertices_.emplace_back();
+      v.lenient_x = LenientParse(t.x);
+      v.lenient_y = LenientParse(t.y);
+      v.x = StrictOrNone(t.x, v.too_large);
+      v.y = StrictOrNone(t.y, v.too_large);
     }
   }
 
   PolygonAreaResult Run() {
     const std::size_t n = vertices_.size();
     for (std::size_t i = 0; i < n; ++i) {
-      if (!vertices_[i].Readable()) NoteFault(i, PolygonFault::NotANumber);
+      const ReadVertex& v = vertices_[i];
+      if (!v.Readable()) NoteFault(i, v.too_large ? PolygonFault::TooLarge : PolygonFault::NotANumber);
     }
     SetScale();
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -140,6 +150,8 @@ std::string PolygonFaultMessage(const PolygonAreaResult& result) {
   switch (result.fault) {
     case PolygonFault::NotANumber:
       return "第" + k + "个点的坐标不是数字，无法计算面积";
+    case PolygonFault::TooLarge:
+      return "第" + k + "个点的坐标太大，无法计算面积";
     case PolygonFault::Overflow:
       return "第" + k + "个点的面积项溢出，无法计算面积";
     case PolygonFault::None:

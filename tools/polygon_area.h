@@ -13,8 +13,9 @@
 //   plus one unit; the bounding box is found by comparing the texts read
 //   leniently, starting from vertex n, so of equal values the first met
 //   stays.
-// - A step that cannot read a vertex text strictly, or whose value leaves the
-//   double (single, for line ends) range, is skipped and the next step runs:
+// - A step that cannot read a vertex text strictly (no number, or a number
+//   beyond the double range), or whose value leaves the double (single, for
+//   line ends) range, is skipped and the next step runs:
 //   no scale is set when an extreme of the bounding box is unreadable, an
 //   edge with an unreadable end is not drawn and adds nothing, and every
 //   vertex number is printed all the same. Such a polygon gets no area: the
@@ -57,7 +58,9 @@ enum class VertexCountCheck { Accepted, TooFew, TooMany };
 // too few); `count` is set when it is accepted.
 VertexCountCheck ReadVertexCount(std::string_view text, int& count);
 
-enum class PolygonFault { None, NotANumber, Overflow };
+// NotANumber: a coordinate text that is no number; TooLarge: one beyond the
+// double range; Overflow: an area term beyond it.
+enum class PolygonFault { None, NotANumber, TooLarge, Overflow };
 
 struct PolygonAreaResult {
   std::string area_text;  // the area's text; empty when there is a fault

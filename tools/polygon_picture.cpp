@@ -115,9 +115,13 @@ void PolygonPicture::PrintText(std::string_view text) {
   const QRectF room(-metrics.height() * 64.0, -metrics.height() * 2.0, image_.width() + metrics.height() * 66.0,
                     image_.height() + metrics.height() * 4.0);
   if (std::isfinite(at.x()) && std::isfinite(at.y()) && room.contains(at)) {
+    // Whole pixels in the fore colour, as the lines are: smoothed glyph
+    // edges would print the numbers in greys instead.
+    QFont face = font();
+    face.setStyleStrategy(QFont::NoAntialias);
     QPainter painter(&image_);
     painter.setPen(fore_color_);
-    painter.setFont(font());
+    painter.setFont(face);
     painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     update();
   }

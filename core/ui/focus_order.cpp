@@ -30,4 +30,13 @@ void SetFocusOrder(std::initializer_list<QWidget*> widgets) {
   }
 }
 
+QWidget* FirstInFocusOrder(const QWidget& container) {
+  const QWidget* window = container.window();
+  for (QWidget* w = window->nextInFocusChain(); w != nullptr && w != window; w = w->nextInFocusChain()) {
+    if (!container.isAncestorOf(w) || w->focusProxy() != nullptr) continue;
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) return w;
+  }
+  return nullptr;
+}
+
 }  // namespace tarnix

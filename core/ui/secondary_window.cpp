@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include "core/ui/keyboard.h"
+
 namespace tarnix {
 namespace {
 
@@ -12,7 +14,9 @@ QList<QPointer<QWidget>>& LoadOrder() {
 
 }  // namespace
 
-FormWindow::FormWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+FormWindow::FormWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+  InstallKeyboardRules();
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
@@ -43,6 +47,8 @@ void SecondaryWindow::Load() {
 
 void SecondaryWindow::ShowModeless() {
   if (!IsLoaded()) Load();
+  // A minimised window comes back in the state it had before.
+  if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -1,48 +1,12 @@
 #include "core/ui/text_box.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QScrollBar>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 
+#include "core/ui/multi_line_editor.h"
+
 namespace tarnix {
-namespace {
-
-// What an editor shows for a kept text: every CR LF, lone CR or lone LF is
-// one line break.
-QString ViewText(QStringView text) {
-  QString view;
-  view.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c == u'\r') {
-      view.append(u'\n');
-      if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    } else {
-      view.append(c);
-    }
-  }
-  return view;
-}
-
-// The kept text for what the user left in an editor: line breaks are CR LF.
-QString KeptText(const QString& view) {
-  QString kept;
-  kept.reserve(view.size() + view.count(u'\n'));
-  for (const QChar c : view) {
-    if (c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-      kept.append(u"\r\n");
-    } else {
-      kept.append(c);
-    }
-  }
-  return kept;
-}
-
-}  // namespace
 
 TextBox::TextBox(QWidget* parent) : QWidget(parent) { buildEditor(); }
 
@@ -52,51 +16,55 @@ void TextBox::buildEditor() {
   const QString kept = text();
   delete editor_;
   line_ = nullptr;
-  plain_ = nullptr;
+  multi_ = nullptr;
   if (multi_line_) {
-    plain_ = new QPlainTextEdit(this);
-    plain_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    plain_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    plain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    plain_->setReadOnly(read_only_);
-    connect(plain_, &QPlainTextEdit::textChanged, this, &TextBox::onEditorChanged);
-    editor_ = plain_;
+    multi_ = new MultiLineEditor(this);
+    multi_->setReadOnly(read_only_);
+    multi_->setText(kept);
+    connect(multi_, &MultiLineEditor::textEdited, this, &TextBox::textEdited);
+    editor_ = multi_;
   } else {
     line_ = new QLineEdit(this);
     line_->setReadOnly(read_only_);
     line_->setAlignment(alignment_);
     connect(line_, &QLineEdit::textChanged, this, &TextBox::onEditorChanged);
     editor_ = line_;
+    text_ = kept;
+    user_changed_ = false;
+    view_stale_ = true;
+    scheduleSync();
   }
   editor_->setGeometry(rect());
   editor_->show();
   setFocusProxy(editor_);
   applyLook();
-  text_ = kept;
-  user_changed_ = false;
-  view_reset_ = true;
-  view_stale_ = true;
-  scheduleSync();
 }
 
 QString TextBox::text() const {
+  if (multi_) return multi_->text();
   if (user_changed_) {
-    text_ = line_ ? line_->text() : KeptText(plain_->toPlainText());
+    text_ = line_->text();
     user_changed_ = false;
-    shown_ = text_.size();
   }
   return text_;
 }
 
 void TextBox::setText(const QString& text) {
+  if (multi_) {
+    multi_->setText(text);
+    return;
+  }
   text_ = text;
   user_changed_ = false;
-  view_reset_ = true;
   view_stale_ = true;
   scheduleSync();
 }
 
 void TextBox::appendText(const QString& text) {
+  if (multi_) {
+    multi_->appendText(text);
+    return;
+  }
   if (text.isEmpty()) return;
   this->text();  // take in what the user typed first
   text_.append(text);
@@ -115,32 +83,10 @@ void TextBox::scheduleSync() {
 }
 
 void TextBox::syncView() const {
-  if (!view_stale_) return;
+  if (!view_stale_ || !line_) return;
   updating_view_ = true;
-  if (line_) {
-    line_->setText(text_);
-    line_->setCursorPosition(0);
-  } else {
-    // What the program writes is not the user's edit: it goes in without an
-    // undo record, which for a long listing also saves a copy of its text.
-    QTextDocument* document = plain_->document();
-    document->setUndoRedoEnabled(false);
-    qsizetype from = shown_;
-    if (view_reset_ || shown_ > text_.size()) {
-      document->clear();
-      from = 0;
-    } else if (from > 0 && from < text_.size() && text_[from - 1] == u'\r' && text_[from] == u'\n') {
-      // Only appended since the last sync. A CR LF split across the seam was
-      // shown as one break already; skip its LF.
-      ++from;
-    }
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ViewText(QStringView(text_).mid(from)));
-    document->setUndoRedoEnabled(true);
-  }
-  shown_ = text_.size();
-  view_reset_ = false;
+  line_->setText(text_);
+  line_->setCursorPosition(0);
   view_stale_ = false;
   updating_view_ = false;
 }
@@ -170,7 +116,7 @@ void TextBox::setMultiLine(bool multi_line) {
 void TextBox::setReadOnly(bool read_only) {
   read_only_ = read_only;
   if (line_) line_->setReadOnly(read_only);
-  if (plain_) plain_->setReadOnly(read_only);
+  if (multi_) multi_->setReadOnly(read_only);
 }
 
 void TextBox::setBackColor(const QColor& color) {

@@ -4,9 +4,11 @@
 // the exact text itself and shows it through an editor, so that what a
 // listing wrote is what the user copies and what the next handler reads.
 //
-// A line break the user types or pastes becomes CR LF. Appending a listing
-// appends to the kept text at once; the editor catches up when the event
-// loop runs (or when the box is shown), one insertion per listing.
+// A multi-line box edits its kept text in place (see MultiLineEditor), so
+// that a listing of millions of records costs no more than its text. A
+// single-line box shows the kept text in a QLineEdit, which catches up when
+// the event loop runs (or when the box is shown). A line break the user
+// types or pastes becomes CR LF; Tab never types, it moves the focus.
 #pragma once
 
 #include <QColor>
@@ -16,9 +18,10 @@
 #include <string_view>
 
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace tarnix {
+
+class MultiLineEditor;
 
 class TextBox : public QWidget {
   Q_OBJECT
@@ -50,9 +53,10 @@ class TextBox : public QWidget {
   Qt::Alignment alignment() const { return alignment_; }
   void setAlignment(Qt::Alignment alignment);
 
-  // The editor that shows the text (a QLineEdit or a QPlainTextEdit).
+  // The editor that shows the text (a QLineEdit or a MultiLineEditor).
   QWidget* editor() const { return editor_; }
-  // Brings the editor up to date with the kept text now.
+  // Brings a single-line box's editor up to date with the kept text now (a
+  // multi-line box's editor always is).
   void syncView() const;
 
  signals:
@@ -69,11 +73,9 @@ class TextBox : public QWidget {
   void scheduleSync();
   void onEditorChanged();
 
-  mutable QString text_;          // the exact text
-  mutable bool user_changed_ = false;  // editor holds newer text than text_
-  mutable qsizetype shown_ = 0;   // length of text_ that the editor shows
+  mutable QString text_;          // the exact text of a single-line box
+  mutable bool user_changed_ = false;  // the line edit holds newer text than text_
   mutable bool view_stale_ = false;
-  mutable bool view_reset_ = false;  // editor must be rebuilt, not appended to
   mutable bool updating_view_ = false;
   bool sync_scheduled_ = false;
   bool multi_line_ = false;
@@ -83,7 +85,7 @@ class TextBox : public QWidget {
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   QWidget* editor_ = nullptr;
   QLineEdit* line_ = nullptr;
-  QPlainTextEdit* plain_ = nullptr;
+  MultiLineEditor* multi_ = nullptr;
 };
 
 // The box's text in UTF-8, the form in which the computations read and write

@@ -17,7 +17,7 @@ namespace {
 
 TEST(DispatchTransitionPoint, ByTurnAndSection) {
   struct Case {
-    bool option1, option2;
+    bool left_turn, right_turn;
     const char* k;
     PointHandler handler;
   };
@@ -27,15 +27,15 @@ TEST(DispatchTransitionPoint, ByTurnAndSection) {
       {true, false, "7254.8765", PointHandler::RangeMessage},  // equal to HZ
       {false, false, "7300", PointHandler::RangeMessage},
       {false, false, "7100", PointHandler::None},
-      {false, true, "7058.1421", PointHandler::Command10},
-      {false, true, "7220.8765", PointHandler::Command10},  // YH: right turn stays on ZH..YH
-      {false, true, "7254.8", PointHandler::Command12},
-      {true, false, "7100", PointHandler::Command9},
-      {true, false, "7220.8765", PointHandler::Command11},  // YH: left turn goes to YH..HZ
-      {true, false, "7240", PointHandler::Command11},
+      {false, true, "7058.1421", PointHandler::RightZhToYh},
+      {false, true, "7220.8765", PointHandler::RightZhToYh},  // YH: right turn stays on ZH..YH
+      {false, true, "7254.8", PointHandler::RightYhToHz},
+      {true, false, "7100", PointHandler::LeftZhToYh},
+      {true, false, "7220.8765", PointHandler::LeftYhToHz},  // YH: left turn goes to YH..HZ
+      {true, false, "7240", PointHandler::LeftYhToHz},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DispatchTransitionPoint(c.option1, c.option2, "7058.142", c.k, "7220.8765", "7254.8765"),
+    EXPECT_EQ(DispatchTransitionPoint(c.left_turn, c.right_turn, "7058.142", c.k, "7220.8765", "7254.8765"),
               c.handler)
         << c.k;
   }

@@ -29,6 +29,7 @@ TEST(DmsToDecimal, JoinsTheThreeBoxes) {
       {"", "0", "0", "0"},
       {"10", "90", "-30", "11.4916666667"},  // no range check
       {"59", "15", "10.74", "59.2529833333"},
+      {"0", "33", "41.32087362", "0.5614780204"},  // minutes through their 15-digit text
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DmsToDecimal(c.degrees, c.minutes, c.seconds), c.decimal)

@@ -6,21 +6,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
 #include "gui_test_main.h"
+#include "core/ui/multi_line_editor.h"
 #include "core/ui/secondary_window.h"
 #include "gui_test_support.h"
+#include "alignment/transition_point.h"
+#include "core/ui/text_box.h"
 #include "main_window/banner.h"
 #include "main_window/pictures.h"
 #include "tools/form11.h"
@@ -399,6 +398,42 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.ui().Label54->width(), 1374);           // fixed size, 20610 twips
   }
 
+  // The banner is cut off at Picture5's client area: while it scrolls out
+  // on the left, and when it comes in again on the right, its glyphs leave
+  // the picture's border as it is without a banner.
+  void bannerStaysInsidePicture5sBorder() {
+    MainWindowFixture f;
+    Named<QTimer>(f.ui().Picture5, "Timer1")->stop();
+    Named<QTimer>(f.ui().Picture5, "Timer2")->stop();
+    SetClock([] { return QDateTime(QDate(2012, 10, 1), QTime(8, 30, 15)); });
+    f.form->Timer2_Timer();
+    QWidget* picture = f.ui().Picture5;
+    const QRect inner = picture->contentsRect();
+    const auto border = [picture, inner] {
+      const QImage image = picture->grab().toImage();
+      QList<QRgb> pixels;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          if (!inner.contains(x, y)) pixels.append(image.pixel(x, y));
+        }
+      }
+      return pixels;
+    };
+    f.ui().Label54->hide();
+    const QList<QRgb> bare = border();
+    f.ui().Label54->show();
+    int straddling = 0;
+    for (int tick = 1; tick <= 240; ++tick) {
+      f.form->Timer1_Timer();
+      const QRect banner = f.ui().Label54->geometry();
+      if (banner.left() >= inner.left() && banner.right() <= inner.right()) continue;
+      if (tick > 40 && tick < 222) continue;  // off the left edge, nothing to see
+      ++straddling;
+      QVERIFY2(border() == bare, qPrintable(QStringLiteral("tick %1, banner at %2").arg(tick).arg(banner.left())));
+    }
+    QVERIFY(straddling > 20);
+  }
+
   void dateTimeText_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDateTime>("now");
@@ -479,6 +514,67 @@ class MainWindowTest : public QObject {
     QVERIFY(f.messages.requests().isEmpty());
   }
 
+  // ---- The route panels' buttons --------------------------------------------
+
+  // Each visible button of the three panels, clicked with the mouse, runs its
+  // own handler: a row's effect is one that no other button of the panels
+  // has, so two buttons whose connections were swapped fail their rows.
+  void routePanelButtonsRunTheirOwnHandlers_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("before");  // options chosen and "Box=text" typed first
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("box");       // a box or label, or "message" for the last message
+    QTest::addColumn<QString>("expected");  // contained in the box's text, or the message
+    QTest::newRow("直线 全线计算") << "zxjs" << QStringList{} << "Command16" << 1 << "Text8"
+                                   << "7019,277455.152,497344.4701\r\n";
+    QTest::newRow("直线 任意里程计算") << "zxjs" << QStringList{} << "Command17" << 1 << "Text48"
+                                       << "277433.9507,497331.2221";
+    // The second click of 全线计算 lists the chosen turn.
+    QTest::newRow("平曲线 全线计算 右转") << "pqx" << QStringList{"Option2"} << "Command8" << 2 << "Text8"
+                                          << "\r\n7059,11.3066,23.4946\r\n";
+    QTest::newRow("平曲线 全线计算 左转") << "pqx" << QStringList{"Option1"} << "Command8" << 2 << "Text8"
+                                          << "\r\n7059,11.3067,23.4946\r\n";
+    // Before any listing every chainage lies outside the curve.
+    QTest::newRow("平曲线 计算") << "pqx" << QStringList{"Option2"} << "Command4" << 1 << "message"
+                                 << QString::fromUtf8(kTransitionRangeMessage);
+    QTest::newRow("竖曲线 判断") << "sqxjs" << QStringList{} << "Command13" << 1 << "Label46"
+                                 << QString::fromUtf8("我判断为 凹曲线 你信吗");
+    // The first click of 计算 empties the elevation box, the second computes.
+    QTest::newRow("竖曲线 计算") << "sqxjs" << QStringList{"Option4", "Text29=1701.7", "Text36=48.64868"}
+                                 << "Command1" << 2 << "Text33" << "48.6957";
+    QTest::newRow("竖曲线 全线计算") << "sqxjs" << QStringList{"Option4"} << "Command3" << 2 << "Text8"
+                                     << "\r\n1639,48.9453\r\n";
+  }
+  void routePanelButtonsRunTheirOwnHandlers() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, before);
+    QFETCH(QString, button);
+    QFETCH(int, clicks);
+    QFETCH(QString, box);
+    QFETCH(QString, expected);
+    MainWindowFixture f;
+    TriggerMenu(*f.form, menu);
+    for (const QString& step : before) {
+      const qsizetype eq = step.indexOf(u'=');
+      if (eq < 0) {
+        Named<QRadioButton>(f.form.get(), step)->setChecked(true);
+      } else {
+        Named<TextBox>(f.form.get(), step.left(eq))->setText(step.mid(eq + 1));
+      }
+    }
+    auto* target = Named<QPushButton>(f.form.get(), button);
+    QVERIFY(Showing(target));
+    for (int i = 0; i < clicks; ++i) QTest::mouseClick(target, Qt::LeftButton);
+    if (box == "message") {
+      QVERIFY(!f.messages.prompts().isEmpty());
+      QCOMPARE(f.messages.prompts().last(), expected);
+    } else {
+      const QString text = Named(f.form.get(), box)->property("text").toString();
+      QVERIFY2(text.contains(expected), qPrintable(text.left(200)));
+    }
+  }
+
   void switchingKeepsTheResultsText() {
     MainWindowFixture f;
     const QString listing = "7019,277455.1519,497344.4701\r\n7020,277454.3039,497343.9402\r\n";
@@ -498,16 +594,33 @@ class MainWindowTest : public QObject {
     const QString line = QString("7059,11.3066,23.4946,").repeated(30);
     f.ui().Text8->setText(line + "\r\n7060,10.4984,22.9057");
     QCoreApplication::processEvents();
-    auto* editor = qobject_cast<QPlainTextEdit*>(f.ui().Text8->editor());
+    auto* editor = qobject_cast<tarnix::MultiLineEditor*>(f.ui().Text8->editor());
     QVERIFY(editor);
-    QVERIFY(editor->fontMetrics().horizontalAdvance(line) > editor->viewport()->width());
-    const QTextBlock first = editor->document()->firstBlock();
-    QCOMPARE(first.text(), line);
-    editor->document()->documentLayout()->blockBoundingRect(first);  // lays the block out
-    QCOMPARE(first.layout()->lineCount(), 1);
+    const int overhang = editor->fontMetrics().horizontalAdvance(line) - editor->viewport()->width();
+    QVERIFY(overhang > 0);
+    QCOMPARE(editor->lineCount(), 2);
+    QCOMPARE(editor->lineText(0), line);
+    QCOMPARE(editor->lineText(1), QString("7060,10.4984,22.9057"));
+    // The horizontal scroll bar reaches the end of the long line.
     QScrollBar* bar = editor->horizontalScrollBar();
     QVERIFY(bar->isVisible());
-    QVERIFY(bar->maximum() > 0);
+    QVERIFY2(bar->maximum() >= overhang, qPrintable(QString::number(bar->maximum())));
+  }
+
+  // Tab in the results box moves on and types no tab into the listing;
+  // Shift+Tab comes back.
+  void tabLeavesTheResultsBox() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "zxjs");
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QWidget* editor = f.ui().Text8->editor();
+    editor->setFocus();
+    QTest::keyClicks(editor, "K");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != editor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), editor);
+    QCOMPARE(f.ui().Text8->text(), QString("K"));
   }
 
   void panelsKeepTheirBoxesWhileHidden() {

@@ -1,6 +1,5 @@
 // The straight-line panel through the real main window: box texts in, the
 // results box and the point box out, byte for byte.
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "gui_test_main.h"
@@ -127,8 +126,7 @@ class StraightLineTest : public QObject {
     auto& ui = f.ui();
     tarnix::test::TriggerMenu(*f.form, "zxjs");
     ui.Text46->setText("2");
-    auto* editor = qobject_cast<QPlainTextEdit*>(ui.Text8->editor());
-    QVERIFY(editor);
+    QWidget* editor = ui.Text8->editor();
     QTest::keyClicks(editor, "K7018");
     QTest::keyClick(editor, Qt::Key_Return);
     f.form->Command16_Click();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QtMath>
 
 #include "core/numbers.h"
 #include "core/ui/text_box.h"
@@ -89,6 +90,18 @@ int LitPixels(const QImage& image, QRect area) {
     }
   }
   return lit;
+}
+
+// Pixels that are neither the black ground nor the white fore colour.
+int GreyPixels(const QImage& image) {
+  int grey = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c != Qt::black && c != Qt::white) ++grey;
+    }
+  }
+  return grey;
 }
 
 bool WhiteNear(const QImage& image, QPointF at) {
@@ -244,12 +257,18 @@ class SurveyToolsTest : public QObject {
     SetText(w, "Text5", "12abc");
     Click(w, "Command2");
     QCOMPARE(Text(w, "Text6"), QString("0"));
+    // The degrees are written, then read back beyond the double range: the
+    // box keeps them.
+    SetText(w, "Text5", "1.7976931348623157e308");
+    Click(w, "Command2");
+    QCOMPARE(Text(w, "Text6"), QString("1.79769313486232E+308"));
     SetText(w, "Text7", "1.7e308");
     Click(w, "Command6");  // beyond the double range
     QCOMPARE(Text(w, "Text10"), QString());
     QCOMPARE(Named<QLabel>(w, "Label11")->text(), QString());
     QCOMPARE(f.messages.prompts(),
-             (QStringList{Conversion("6.7.8"), Conversion("12abc"), QString::fromUtf8(tarnix::ArithmeticError().what())}));
+             (QStringList{Conversion("6.7.8"), Conversion("12abc"), QString::fromUtf8(tarnix::OverflowError().what()),
+                          QString::fromUtf8(tarnix::ArithmeticError().what())}));
     for (const auto& request : f.messages.requests()) QCOMPARE(request.title, QString("Tarnix"));
   }
 
@@ -502,12 +521,14 @@ class SurveyToolsTest : public QObject {
     // blank keeps it clear of the vertex.
     const QFontMetrics metrics(picture->font());
     for (int i = 0; i < 4; ++i) {
-      const QPoint at = v[i].toPoint();
+      const QPoint at(qFloor(v[i].x()), qFloor(v[i].y()));  // the pixel that holds the vertex
       const int blank = metrics.horizontalAdvance(' ');
       QVERIFY2(LitPixels(image, QRect(at.x() + blank, at.y() + 1, metrics.horizontalAdvance("0"), metrics.height() - 1)) > 0,
                qPrintable(QString::number(i + 1)));
       QCOMPARE(LitPixels(image, QRect(at.x() + 2, at.y() + 2, blank - 2, metrics.height() - 3)), 0);
     }
+    // Numbers and lines alike are whole pixels of the fore colour.
+    QCOMPARE(GreyPixels(image), 0);
     QCOMPARE(Text(w, "Text2"), QString("50"));
 
     // A second polygon is drawn over the first under its own scale.

@@ -283,7 +283,9 @@ class TransitionCurveTest : public QObject {
     Type(f, "Text16", "7058.2655");
     ListFullLine(f);
     QCOMPARE(Text(f, "Text6"), QString("7255"));
-    QCOMPARE(Records(Text(f, "Text8")).last(), last);
+    const QStringList records = Records(Text(f, "Text8"));
+    QVERIFY(!records.isEmpty());
+    QCOMPARE(records.last(), last);
     QVERIFY(!Text(f, "Text8").contains("nan"));
   }
 

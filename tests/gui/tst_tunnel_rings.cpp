@@ -2,7 +2,6 @@
 // texts, the four ring buttons on the worked design lines, and what a click
 // leaves alone.
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -136,6 +135,12 @@ class TunnelRingsTest : public QObject {
     QCOMPARE(Named<QLabel>(window, "Label4")->palette().color(QPalette::WindowText), QColor(Qt::red));
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(window->focusWidget(), Box(window, "Text1")->editor());
+    // The caret opens at the start of the design list, not on the empty line
+    // after its last line end.
+    QTest::keyClick(window->focusWidget(), Qt::Key_9);
+    QCOMPARE(Box(window, "Text1")->text(), "9" + kDesignStart);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(window->focusWidget(), Qt::Key_End, Qt::ControlModifier);
     const QStringList expected = {"Text1",  "Text2",  "Command2", "Text4",  "Text8",
                                   "Command5", "Text11", "Text12", "Text17", "Text21",
                                   "Command8", "Text23", "Text26", "Command9", "Text1"};
@@ -148,6 +153,15 @@ class TunnelRingsTest : public QObject {
       QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(reached, expected);
+    // Tabbed into, forward or back, a list puts its caret at its start; Tab
+    // typed no tab anywhere.
+    QCOMPARE(window->focusWidget(), Box(window, "Text2")->editor());
+    QTest::keyClick(window->focusWidget(), Qt::Key_9);
+    QCOMPARE(Box(window, "Text2")->text(), "9" + kMeasuredStart);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(window->focusWidget(), Box(window, "Text1")->editor());
+    QTest::keyClick(window->focusWidget(), Qt::Key_8);
+    QCOMPARE(Box(window, "Text1")->text(), "8" + kDesignStart);
     window->close();
   }
 
@@ -229,10 +243,11 @@ class TunnelRingsTest : public QObject {
     MainWindowFixture f;
     TriggerMenu(*f.form, "gpjs");
     QWidget* window = RingWindow();
-    auto* editor = qobject_cast<QPlainTextEdit*>(Box(window, "Text1")->editor());
-    QVERIFY(editor);
-    editor->clear();
+    QWidget* editor = Box(window, "Text1")->editor();
     editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(Box(window, "Text1")->text(), QString());
     const QStringList lines = kFirstExampleDesign.split("\r\n", Qt::SkipEmptyParts);
     for (const QString& line : lines) {
       QTest::keyClicks(editor, line);

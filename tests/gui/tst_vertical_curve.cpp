@@ -491,6 +491,28 @@ class VerticalCurveTest : public QObject {
     QVERIFY(!ui.Option3->isChecked() && !ui.Option4->isChecked());
   }
 
+  // The verdict is written from the top of the label, as every label of the
+  // program draws its caption, not centred in the label's height.
+  void verdictDrawsFromTheTopOfItsLabel() {
+    MainWindowFixture f;
+    tarnix::test::TriggerMenu(*f.form, "sqxjs");
+    f.form->Command13_Click();
+    QCOMPARE(f.ui().Label46->text(), kSag);
+    const QImage image = f.ui().Label46->grab().toImage();
+    int first_ink_row = -1;
+    for (int y = 0; y < image.height() && first_ink_row < 0; ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 150 && c.green() < 100 && c.blue() < 100) {
+          first_ink_row = y;
+          break;
+        }
+      }
+    }
+    QVERIFY(first_ink_row >= 0);
+    QVERIFY2(first_ink_row <= 3, qPrintable(QString::number(first_ink_row)));
+  }
+
   // Each sketch draws its own grades: read from left to right, its drawing
   // falls where its grade is negative and rises where it is positive, so no
   // sketch can stand in for another. The height of a part of the drawing is

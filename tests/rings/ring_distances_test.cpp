@@ -70,6 +70,8 @@ TEST(RingDistances, MeasuredLine) {
   EXPECT_EQ(List(kFourPoints, ""), "");
   EXPECT_EQ(List(kFourPoints, kCentre + "\r\n", 2), "");
   EXPECT_EQ(List(kFourPoints, kCentre, 4), "");
+  // The measured Z is rounded to millimetres before the design Z is taken away.
+  EXPECT_EQ(List("100,0,0,10.0004", "1,0,0,11.2006"), "100,0,0,0,1.201\r\n");
 }
 
 TEST(RingDistances, StartTexts) {
@@ -231,6 +233,8 @@ TEST(NearestPair, ClickSkipsOnlyLinesThatCannotEnter) {
       // Beyond a 1e15 difference a point is measured in full and its
       // overflow ends the list as before.
       {"overflow far out still ends the list", AxisPoints({"5", "2", "1E200", "1"}),
+       "\n2,2,0,2,0\r\n1,5,0,5"},
+      {"elevation overflow far out ends the list", "1,5,0,0\r\n2,2,0,0\r\n3,9,0,1E39\r\n4,1,0,0\r\n",
        "\n2,2,0,2,0\r\n1,5,0,5"},
   };
   for (const Case& c : cases) EXPECT_EQ(ClickRecord(c.design, "1,0,0,0"), c.expected) << c.name;

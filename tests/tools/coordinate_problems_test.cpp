@@ -25,6 +25,8 @@ TEST(Inverse, DistanceAndAzimuthInEveryQuadrantAndOnTheAxes) {
       {{"0", "0", "3", "4"}, "5", "53.1301032605"},
       {{"0", "0", "-3", "4"}, "5", "126.8698967395"},
       {{"0", "0", "-3", "-4"}, "5", "233.1301032605"},
+      // The arctangent passes through its 15-digit text in this quadrant only.
+      {{"0", "0", "-3785.253", "-9260.008"}, "10003.7937", "247.7665204612"},
       {{"0", "0", "3", "-4"}, "5", "306.8698967395"},
       {{"0", "0", "1", "1"}, "1.4142", "45.0000007676"},
       {{"500", "500", "400", "600"}, "141.4214", "134.9999992324"},
@@ -54,6 +56,14 @@ TEST(Inverse, DistanceIsLenientAzimuthStrict) {
   // ...and on an axis all four are, as for any other pair.
   EXPECT_THROW(InverseAzimuthText({"0", "0y", "0", "4"}), ConversionError);
   EXPECT_THROW(InverseAzimuthText({"", "0", "", "0"}), ConversionError);
+  // Y2 is read before the quadrant's four coordinates: of "5x" and "4m" the
+  // Y2 text is the one named.
+  try {
+    InverseAzimuthText({"5x", "0", "3", "4m"});
+    FAIL();
+  } catch (const ConversionError& e) {
+    EXPECT_EQ(std::string(e.what()), ConversionError("4m").what());
+  }
 }
 
 TEST(Inverse, OverflowingDistanceIsAnError) {

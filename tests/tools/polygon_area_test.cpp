@@ -87,6 +87,7 @@ TEST(PolygonArea, AnUnreadableVertexSkipsItsEdgesAndNamesTheVertex) {
   EXPECT_EQ(canvas.steps, expected);
   // The empty text reads as 0, ties with the smallest X and does not replace
   // it: the scale is that of the full rectangle.
+  ASSERT_EQ(canvas.scale.size(), 4u);
   EXPECT_DOUBLE_EQ(canvas.scale[0], -24.0 / 19);
   EXPECT_DOUBLE_EQ(canvas.scale[2], 214.0 / 19);
   EXPECT_EQ(result.area_text, "");
@@ -117,6 +118,11 @@ TEST(PolygonArea, AnOverflowingTermNamesItsFirstVertex) {
   // Line ends beyond single precision are not drawn; the numbers still are.
   const std::vector<std::string> expected = {"scale", "print ' 2'", "print ' 3'", "print ' 1'"};
   EXPECT_EQ(canvas.steps, expected);
+  // An overflow and an unreadable vertex: the first vertex at fault is named,
+  // though the unreadable one is found first.
+  RecordingCanvas mixed_canvas;
+  const PolygonAreaResult mixed = PlotPolygon({{"1e200", "0"}, {"0", "1e200"}, {"abc", "1"}}, mixed_canvas);
+  EXPECT_EQ(PolygonFaultMessage(mixed), "第1个点的面积项溢出，无法计算面积");
 }
 
 TEST(PolygonArea, VertexCount) {

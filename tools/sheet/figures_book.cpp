@@ -40,6 +40,8 @@ struct Input {
 
 // A result: its formula text in G and formula in H over rows first..last.
 // Its name in F covers the following results whose name is empty as well.
+// In the formula text, "^{...}" marks characters set raised (exponents) and
+// "_{...}" characters set lowered (indices); the braces are not part of it.
 struct Result {
   int first, last;
   const char* name;
@@ -96,41 +98,41 @@ constexpr Input kVolumeInputs[] = {
 };
 
 constexpr Result kVolumeResults[] = {
-    {2, 2, "面积A", "=E2^2", "A＝a2"},
-    {3, 3, "对角线d", "=E2*2^(1/2)", "d＝21/2*a"},
-    {4, 4, "边长a", "=E3/2^(1/2)", "a＝d/21/2"},
+    {2, 2, "面积A", "=E2^2", "A＝a^{2}"},
+    {3, 3, "对角线d", "=E2*2^(1/2)", "d＝2^{1/2}*a"},
+    {4, 4, "边长a", "=E3/2^(1/2)", "a＝d/2^{1/2}"},
     {5, 5, "面积A", "=E5*E6", "A＝a*b"},
-    {6, 6, "对角线d", "=(E5*E5+E6*E6)^(1/2)", "d＝(a2+b2)1/2"},
+    {6, 6, "对角线d", "=(E5*E5+E6*E6)^(1/2)", "d＝(a^{2}+b^{2})^{1/2}"},
     {7, 7, "边长b", "=E7/E5", "b＝A/a"},
     {8, 9, "面积A", "=E8*E9", "A＝bh"},
     {10, 10, "高度h", "=E10/E8", "h＝A/b"},
     {11, 13, "面积A", "=(E11+E12)*E13/2", "A＝(a+b)h/2"},
     {14, 14, "高度h", "=2*E14/(E11+E12)", "h＝2A/(a+b)"},
-    {15, 15, "面积A", "=3.14*E15*E15", "A＝πr2"},
-    {16, 16, "", "=3.14*E16*E16/4", "A＝πd2/4"},
+    {15, 15, "面积A", "=3.14*E15*E15", "A＝πr^{2}"},
+    {16, 16, "", "=3.14*E16*E16/4", "A＝πd^{2}/4"},
     {17, 17, "弧长l", "=2*3.14*E15", "l＝2πr，l＝πd"},
-    {18, 18, "半径r", "=POWER(E18/3.14,0.5)", "r＝（A/π）1/2"},
-    {19, 20, "面积A", "=3.14*(E19*E19-E20*E20)", "A＝π（R2-r2)"},
+    {18, 18, "半径r", "=POWER(E18/3.14,0.5)", "r＝（A/π）^{1/2}"},
+    {19, 20, "面积A", "=3.14*(E19*E19-E20*E20)", "A＝π（R^{2}-r^{2})"},
     {21, 22, "圆环S", "=E19-E20", "s＝R-r"},
-    {23, 24, "表面积A", "=6*E23*E23", "A＝6a2"},
-    {25, 25, "体积V", "=E23^3", "V＝a3"},
+    {23, 24, "表面积A", "=6*E23*E23", "A＝6a^{2}"},
+    {25, 25, "体积V", "=E23^3", "V＝a^{3}"},
     {26, 27, "表面积A", "=2*(E26*E27+E26*E28+E27*E28)", "A＝2(ab+ah+bh)"},
     {28, 28, "体积V", "=E26*E27*E28", "V＝abh"},
     {29, 30, "侧表面积M", "=2*3.14*E29*E31", "M＝2πrh"},
-    {31, 32, "体积V", "=3.14*E29^2*E31", "V＝πr2h"},
-    {33, 34, "侧表面积M", "=3.14*E35*(E33+E34)", "M＝πr(h1+h)"},
-    {35, 36, "体积V", "=3.14*E35^2*(E33+E34)/2", "V＝πr2(h1+h)/2"},
-    {37, 38, "表面积S", "=5.1962*E37^2+6*E37*E39", "S＝5.1962a2+6ah"},
-    {39, 40, "体积V", "=2.5981*E37^2*E39", "V=2.5981a2h"},
-    {41, 42, "表面积S", "=E41^2+E42^2+2*(E41+E42)*E43", "S=a2+b2+2(a+b)h1"},
-    {43, 44, "体积V", "=(E41^2+E42^2+E41*E42)*E44/3", "V=(a2+b2+ab)h/3"},
-    {45, 45, "表面积S", "=4*3.14*E45^2", "S=4πr2"},
-    {46, 47, "体积V", "=4*3.14*E45^3/3", "V=4πr3/3"},
+    {31, 32, "体积V", "=3.14*E29^2*E31", "V＝πr^{2}h"},
+    {33, 34, "侧表面积M", "=3.14*E35*(E33+E34)", "M＝πr(h_{1}+h)"},
+    {35, 36, "体积V", "=3.14*E35^2*(E33+E34)/2", "V＝πr^{2}(h_{1}+h)/2"},
+    {37, 38, "表面积S", "=5.1962*E37^2+6*E37*E39", "S＝5.1962a^{2}+6ah"},
+    {39, 40, "体积V", "=2.5981*E37^2*E39", "V=2.5981a^{2}h"},
+    {41, 42, "表面积S", "=E41^2+E42^2+2*(E41+E42)*E43", "S=a^{2}+b^{2}+2(a+b)h_{1}"},
+    {43, 44, "体积V", "=(E41^2+E42^2+E41*E42)*E44/3", "V=(a^{2}+b^{2}+ab)h/3"},
+    {45, 45, "表面积S", "=4*3.14*E45^2", "S=4πr^{2}"},
+    {46, 47, "体积V", "=4*3.14*E45^3/3", "V=4πr^{3}/3"},
     {48, 48, "侧表面积M", "=3.14*E48*E49", "M=πrl"},
-    {49, 49, "侧表面积M", "=3.14*E48*POWER((E48^2+E50^2),0.5)", "M=πr（r2+h2）1/2"},
-    {50, 50, "体积V", "=3.14*E48^2*E50/3", "V=πr2h/3"},
-    {51, 52, "侧表面积M", "=3.14*E53*(E51+E52)", "M=πl（r1+r2）"},
-    {53, 54, "体积V", "=3.14*E54*(E51^2+E52^2+E51*E52)/3", "V=πh（r12+r22+r1*r2）/3"},
+    {49, 49, "侧表面积M", "=3.14*E48*POWER((E48^2+E50^2),0.5)", "M=πr（r^{2}+h^{2}）^{1/2}"},
+    {50, 50, "体积V", "=3.14*E48^2*E50/3", "V=πr^{2}h/3"},
+    {51, 52, "侧表面积M", "=3.14*E53*(E51+E52)", "M=πl（r_{1}+r_{2}）"},
+    {53, 54, "体积V", "=3.14*E54*(E51^2+E52^2+E51*E52)/3", "V=πh（r_{1}^{2}+r_{2}^{2}+r_{1}*r_{2}）/3"},
 };
 
 constexpr Remark kVolumeRemarks[] = {
@@ -290,6 +292,33 @@ void PutSpan(Sheet& sheet, char column, int first, int last, std::string_view co
   }
 }
 
+// The runs of a formula text marked with ^{...} and _{...}.
+sheet::TextRuns RunsOf(std::string_view marked) {
+  sheet::TextRuns runs;
+  auto add = [&](sheet::TextPlacement placement, std::string_view text) {
+    if (text.empty()) return;
+    if (!runs.empty() && runs.back().placement == placement) {
+      runs.back().text += text;
+    } else {
+      runs.push_back({placement, std::string(text)});
+    }
+  };
+  std::size_t i = 0;
+  while (i < marked.size()) {
+    const std::size_t mark = marked.find_first_of("^_", i);
+    const std::size_t close = mark == std::string_view::npos ? mark : marked.find('}', mark);
+    if (close == std::string_view::npos || marked[mark + 1] != '{') {
+      add(sheet::TextPlacement::Plain, marked.substr(i));
+      break;
+    }
+    add(sheet::TextPlacement::Plain, marked.substr(i, mark - i));
+    add(marked[mark] == '^' ? sheet::TextPlacement::Raised : sheet::TextPlacement::Lowered,
+        marked.substr(mark + 2, close - mark - 2));
+    i = close + 1;
+  }
+  return runs;
+}
+
 void PutHeader(Sheet& sheet, int row, const char* const (&header)[9]) {
   for (int i = 0; i < 9; ++i) {
     sheet.PutText(Span(static_cast<char>('A' + i), row, row), header[i]);
@@ -324,7 +353,8 @@ void PutFigures(Sheet& sheet, const SheetContent& content, bool result_formats) 
       }
       PutSpan(sheet, 'F', result.first, name_last, result.name, true);
     }
-    PutSpan(sheet, 'G', result.first, result.last, result.text, true);
+    if (result.last != result.first) sheet.Merge(Span('G', result.first, result.last));
+    sheet.PutRuns(Span('G', result.first, result.first), RunsOf(result.text));
     PutSpan(sheet, 'H', result.first, result.last, result.formula, false);
     if (result_formats) {
       sheet.SetFormat(Span('H', result.first, result.last),

@@ -15,13 +15,19 @@ enum class Function { If, And, Power, Sqrt, Sin, Cos, Tan, Asin, Acos, Atan, Pi 
 
 enum class Operator { Add, Subtract, Multiply, Divide, Power, Join, Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual };
 
+// A formula as a tree. Operators of one precedence in a row form one chain
+// node (operands[0] ops[0] operands[1] ops[1] ...) and signs in a row one
+// sign node, so that the tree is only as deep as the brackets and calls
+// nest, however long the formula.
 struct FormulaNode {
-  enum class Kind { Number, Text, Logical, Reference, Negate, Binary, Call, EmptyArgument } kind;
+  enum class Kind { Number, Error, Text, Logical, Reference, Negate, Chain, Call, EmptyArgument } kind;
   double number = 0;
+  ErrorValue error = ErrorValue::Number;
   std::string text;
   bool logical = false;
   CellRef ref;
-  Operator op = Operator::Add;
+  bool negative = false;  // a sign node with an odd number of "-"
+  std::vector<Operator> ops;
   Function function = Function::If;
   std::vector<std::shared_ptr<const FormulaNode>> operands;
 };
@@ -51,22 +57,47 @@ std::string Upper(std::string_view text) {
   return upper;
 }
 
+// The text of a function's argument count, for the message when it is wrong.
+std::string ArgumentCountText(const FunctionInfo& info) {
+  if (info.max_arguments == 0) return "不需要参数";
+  if (info.max_arguments < 0) return "至少需要" + std::to_string(info.min_arguments) + "个参数";
+  if (info.min_arguments == info.max_arguments) return "需要" + std::to_string(info.min_arguments) + "个参数";
+  return "需要" + std::to_string(info.min_arguments) + "到" + std::to_string(info.max_arguments) + "个参数";
+}
+
+std::string FunctionNames() {
+  std::string names;
+  for (const FunctionInfo& f : kFunctions) names += (names.empty() ? "" : "、") + std::string(f.name);
+  return names;
+}
+
 class Parser {
  public:
   explicit Parser(std::string_view text) : text_(text) {}
 
   Formula Parse() {
+    // The "=" in front counts as one character of the formula.
+    if (CharacterCount(text_) + 1 > kMaxFormulaCharacters) {
+      throw EntryError("公式太长：一个公式最多" + std::to_string(kMaxFormulaCharacters) + "个字符");
+    }
     Formula formula;
     formula.root = Comparison();
     SkipBlanks();
-    if (pos_ != text_.size()) Fail("unexpected text");
+    if (pos_ != text_.size()) FailAt("无法识别");
     formula.precedents = std::move(precedents_);
     return formula;
   }
 
  private:
-  [[noreturn]] void Fail(const char* what) const {
-    throw std::invalid_argument(std::string("formula: ") + what + " at " + std::to_string(pos_ + 1));
+  [[noreturn]] static void Fail(const std::string& what) { throw EntryError("公式有误：" + what); }
+  // Names the character at the reading position, counted from the "=" as 1,
+  // or the end of the formula.
+  [[noreturn]] void FailAt(const std::string& what) const {
+    if (pos_ >= text_.size()) Fail("公式末尾" + what);
+    std::size_t end = pos_ + 1;
+    while (end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) ++end;
+    Fail("第" + std::to_string(CharacterCount(text_.substr(0, pos_)) + 2) + "个字符“" +
+         std::string(text_.substr(pos_, end - pos_)) + "”处" + what);
   }
   void SkipBlanks() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r')) ++pos_;
@@ -77,79 +108,114 @@ class Parser {
     pos_ += token.size();
     return true;
   }
-  static NodePtr MakeBinary(Operator op, NodePtr left, NodePtr right) {
+  // One more bracket or call opens; the parser's own depth stays bounded
+  // with it.
+  void Open() {
+    if (++depth_ > kMaxFormulaNesting) {
+      throw EntryError("公式嵌套太深：括号和函数最多嵌套" + std::to_string(kMaxFormulaNesting) + "层");
+    }
+  }
+
+  // A chain of operands joined by operators of one precedence; `next` reads
+  // an operand, `match` the next operator of the chain.
+  template <class Next, class Match>
+  NodePtr Chain(Next next, Match match) {
+    NodePtr first = next();
+    Operator op;
+    if (!match(op)) return first;
     auto node = std::make_shared<FormulaNode>();
-    node->kind = Kind::Binary;
-    node->op = op;
-    node->operands = {std::move(left), std::move(right)};
+    node->kind = Kind::Chain;
+    node->operands.push_back(std::move(first));
+    do {
+      node->ops.push_back(op);
+      node->operands.push_back(next());
+    } while (match(op));
     return node;
   }
 
   NodePtr Comparison() {
-    NodePtr left = Join();
-    for (;;) {
-      Operator op;
-      if (Accept("<=")) op = Operator::LessEqual;
-      else if (Accept(">=")) op = Operator::GreaterEqual;
-      else if (Accept("<>")) op = Operator::NotEqual;
-      else if (Accept("<")) op = Operator::Less;
-      else if (Accept(">")) op = Operator::Greater;
-      else if (Accept("=")) op = Operator::Equal;
-      else return left;
-      left = MakeBinary(op, left, Join());
-    }
+    return Chain([this] { return Join(); },
+                 [this](Operator& op) {
+                   if (Accept("<=")) op = Operator::LessEqual;
+                   else if (Accept(">=")) op = Operator::GreaterEqual;
+                   else if (Accept("<>")) op = Operator::NotEqual;
+                   else if (Accept("<")) op = Operator::Less;
+                   else if (Accept(">")) op = Operator::Greater;
+                   else if (Accept("=")) op = Operator::Equal;
+                   else return false;
+                   return true;
+                 });
   }
   NodePtr Join() {
-    NodePtr left = Additive();
-    while (Accept("&")) left = MakeBinary(Operator::Join, left, Additive());
-    return left;
+    return Chain([this] { return Additive(); },
+                 [this](Operator& op) {
+                   op = Operator::Join;
+                   return Accept("&");
+                 });
   }
   NodePtr Additive() {
-    NodePtr left = Multiplicative();
-    for (;;) {
-      if (Accept("+")) left = MakeBinary(Operator::Add, left, Multiplicative());
-      else if (Accept("-")) left = MakeBinary(Operator::Subtract, left, Multiplicative());
-      else return left;
-    }
+    return Chain([this] { return Multiplicative(); },
+                 [this](Operator& op) {
+                   if (Accept("+")) op = Operator::Add;
+                   else if (Accept("-")) op = Operator::Subtract;
+                   else return false;
+                   return true;
+                 });
   }
   NodePtr Multiplicative() {
-    NodePtr left = Exponential();
-    for (;;) {
-      if (Accept("*")) left = MakeBinary(Operator::Multiply, left, Exponential());
-      else if (Accept("/")) left = MakeBinary(Operator::Divide, left, Exponential());
-      else return left;
-    }
+    return Chain([this] { return Exponential(); },
+                 [this](Operator& op) {
+                   if (Accept("*")) op = Operator::Multiply;
+                   else if (Accept("/")) op = Operator::Divide;
+                   else return false;
+                   return true;
+                 });
   }
   NodePtr Exponential() {
-    NodePtr left = Signed();
-    while (Accept("^")) left = MakeBinary(Operator::Power, left, Signed());
-    return left;
+    return Chain([this] { return Signed(); },
+                 [this](Operator& op) {
+                   op = Operator::Power;
+                   return Accept("^");
+                 });
   }
+  // Signs in front, read in one loop: "+" changes nothing, each "-" turns
+  // the sign.
   NodePtr Signed() {
-    if (Accept("-")) {
-      auto node = std::make_shared<FormulaNode>();
-      node->kind = Kind::Negate;
-      node->operands = {Signed()};
-      return node;
+    bool sign = false;
+    bool negative = false;
+    for (;;) {
+      if (Accept("-")) {
+        sign = true;
+        negative = !negative;
+      } else if (!Accept("+")) {
+        break;
+      }
     }
-    if (Accept("+")) return Signed();
-    return Primary();
+    NodePtr operand = Primary();
+    if (!sign) return operand;
+    auto node = std::make_shared<FormulaNode>();
+    node->kind = Kind::Negate;
+    node->negative = negative;
+    node->operands = {std::move(operand)};
+    return node;
   }
 
   NodePtr Primary() {
     SkipBlanks();
-    if (pos_ >= text_.size()) Fail("operand missing");
+    if (pos_ >= text_.size()) FailAt("缺少数值、单元格或函数");
     const char c = text_[pos_];
     if (c == '(') {
+      Open();
       ++pos_;
       NodePtr inner = Comparison();
-      if (!Accept(")")) Fail("')' missing");
+      if (!Accept(")")) FailAt("缺少右括号“)”");
+      --depth_;
       return inner;
     }
     if (c == '"') return TextLiteral();
     if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return NumberLiteral();
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '$') return NameOrReference();
-    Fail("operand missing");
+    FailAt("缺少数值、单元格或函数");
   }
 
   NodePtr TextLiteral() {
@@ -157,7 +223,7 @@ class Parser {
     node->kind = Kind::Text;
     ++pos_;
     for (;;) {
-      if (pos_ >= text_.size()) Fail("closing '\"' missing");
+      if (pos_ >= text_.size()) Fail("文本缺少结尾的双引号");
       if (text_[pos_] == '"') {
         if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {  // "" inside a text is one "
           node->text.push_back('"');
@@ -194,7 +260,11 @@ class Parser {
     try {
       node->number = StrictParse(text_.substr(start, pos_ - start));
     } catch (const ConversionError&) {
-      Fail("bad number");
+      pos_ = start;
+      FailAt("的数字无法识别");
+    } catch (const NumberError&) {
+      node->kind = Kind::Error;  // beyond the double range: the formula gives #NUM!
+      node->error = ErrorValue::Number;
     }
     return node;
   }
@@ -208,8 +278,11 @@ class Parser {
     const std::string word = Upper(text_.substr(start, pos_ - start));
     SkipBlanks();
     if (pos_ < text_.size() && text_[pos_] == '(') {
+      Open();
       ++pos_;
-      return Call(word);
+      NodePtr call = Call(word);
+      --depth_;
+      return call;
     }
     if (word == "TRUE" || word == "FALSE") {
       auto node = std::make_shared<FormulaNode>();
@@ -226,8 +299,7 @@ class Parser {
     try {
       node->ref = ParseRef(plain);
     } catch (const std::invalid_argument&) {
-      pos_ = start;
-      Fail("unknown name");
+      Fail("无法识别的名称“" + std::string(text_.substr(start, pos_ - start)) + "”");
     }
     if (std::find(precedents_.begin(), precedents_.end(), node->ref) == precedents_.end()) {
       precedents_.push_back(node->ref);
@@ -240,7 +312,7 @@ class Parser {
     for (const FunctionInfo& f : kFunctions) {
       if (name == f.name) info = &f;
     }
-    if (!info) Fail("unknown function");
+    if (!info) Fail("不支持函数“" + name + "”（可用的函数：" + FunctionNames() + "）");
     auto node = std::make_shared<FormulaNode>();
     node->kind = Kind::Call;
     node->function = info->function;
@@ -256,18 +328,19 @@ class Parser {
         }
         if (Accept(",")) continue;
         if (Accept(")")) break;
-        Fail("')' missing");
+        FailAt("缺少右括号“)”");
       }
     }
     const int count = static_cast<int>(node->operands.size());
     if (count < info->min_arguments || (info->max_arguments >= 0 && count > info->max_arguments)) {
-      Fail("wrong number of arguments");
+      Fail("函数“" + name + "”" + ArgumentCountText(*info));
     }
     return node;
   }
 
   std::string_view text_;
   std::size_t pos_ = 0;
+  int depth_ = 0;
   std::vector<CellRef> precedents_;
 };
 
@@ -284,8 +357,8 @@ std::variant<double, ErrorValue> ToNumber(const Value& v) {
   if (const auto* e = std::get_if<ErrorValue>(&v)) return *e;
   try {
     return StrictParse(std::get<std::string>(v));
-  } catch (const ConversionError&) {
-    return ErrorValue::Value;
+  } catch (const NumberError&) {
+    return ErrorValue::Value;  // not a number, or one beyond the double range
   }
 }
 
@@ -342,9 +415,11 @@ class Evaluator {
  public:
   explicit Evaluator(const std::function<Value(CellRef)>& read) : read_(read) {}
 
+  // Recurses only into brackets and calls, which the parser bounds.
   Value Eval(const FormulaNode& node) {
     switch (node.kind) {
       case Kind::Number: return node.number;
+      case Kind::Error: return node.error;
       case Kind::Text: return node.text;
       case Kind::Logical: return node.logical;
       case Kind::Reference: return read_(node.ref);
@@ -352,22 +427,32 @@ class Evaluator {
       case Kind::Negate: {
         const auto x = ToNumber(Eval(*node.operands[0]));
         if (const auto* e = std::get_if<ErrorValue>(&x)) return *e;
-        return Checked(-std::get<double>(x));
+        return Checked(node.negative ? -std::get<double>(x) : std::get<double>(x));
       }
-      case Kind::Binary: return Binary(node);
+      case Kind::Chain: return Chain(node);
       case Kind::Call: return Call(node);
     }
     return ErrorValue::Value;
   }
 
  private:
-  Value Binary(const FormulaNode& node) {
-    const Value left = Eval(*node.operands[0]);
-    const Value right = Eval(*node.operands[1]);
-    if (IsError(left)) return left;
-    if (IsError(right)) return right;
-    switch (node.op) {
-      case Operator::Join: return ToJoinText(left) + ToJoinText(right);
+  // Left to right; the first error met is the result.
+  Value Chain(const FormulaNode& node) {
+    Value left = Eval(*node.operands[0]);
+    for (std::size_t i = 0; i < node.ops.size() && !IsError(left); ++i) {
+      const Value right = Eval(*node.operands[i + 1]);
+      left = IsError(right) ? right : Binary(node.ops[i], left, right);
+    }
+    return left;
+  }
+
+  static Value Binary(Operator op, const Value& left, const Value& right) {
+    switch (op) {
+      case Operator::Join: {
+        std::string joined = ToJoinText(left) + ToJoinText(right);
+        if (CharacterCount(joined) > kMaxCellCharacters) return ErrorValue::Value;  // more than a cell holds
+        return joined;
+      }
       case Operator::Equal: return Compare(left, right) == 0;
       case Operator::NotEqual: return Compare(left, right) != 0;
       case Operator::Less: return Compare(left, right) < 0;
@@ -380,7 +465,7 @@ class Evaluator {
     if (const auto* e = std::get_if<ErrorValue>(&a)) return *e;
     const auto b = ToNumber(right);
     if (const auto* e = std::get_if<ErrorValue>(&b)) return *e;
-    return Arithmetic(node.op, std::get<double>(a), std::get<double>(b));
+    return Arithmetic(op, std::get<double>(a), std::get<double>(b));
   }
 
   static Value Arithmetic(Operator op, double x, double y) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <charconv>
 #include <cstdlib>
-#include <cstdio>
 #include <vector>
 
 namespace tarnix::sheet {
@@ -17,15 +17,22 @@ struct Decimal {
   int exponent = 0;
 };
 
+// std::to_chars writes "." and plain digits whatever the locale, where
+// printf's "%e" would write the locale's decimal comma into the digits.
 Decimal ToDecimal(double value) {
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
   Decimal d;
   const char* p = buffer;
-  for (; *p && *p != 'e'; ++p) {
+  for (; p != written.ptr && *p != 'e'; ++p) {
     if (*p != '.') d.digits.push_back(*p);
   }
-  d.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  if (p != written.ptr) {  // "e+05", "e-300"
+    const bool negative = p[1] == '-';
+    std::from_chars(p + 2, written.ptr, d.exponent);
+    if (negative) d.exponent = -d.exponent;
+  }
   return d;
 }
 
@@ -91,9 +98,10 @@ std::string ScientificText(const Decimal& d, bool negative) {
   std::string fraction = mantissa.substr(1);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
   if (!fraction.empty()) text += "." + fraction;
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return text + buffer;
+  const std::string exponent_text = std::to_string(std::abs(exponent));
+  text += exponent < 0 ? "E-" : "E+";
+  if (exponent_text.size() < 2) text += '0';
+  return text + exponent_text;
 }
 
 struct Section {

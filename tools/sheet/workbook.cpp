@@ -13,6 +13,8 @@
 namespace tarnix::sheet {
 namespace {
 
+constexpr const char* kNumberTooLargeMessage = "溢出：输入的数值太大，单元格无法存放";
+
 constexpr int kMaxRow = 1048576;
 constexpr int kMaxColumn = 16384;
 
@@ -28,6 +30,12 @@ void ForEachCell(const CellRange& range, F f) {
 }
 
 }  // namespace
+
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // every byte but a continuation byte
+  }));
+}
 
 CellRef ParseRef(std::string_view a1) {
   std::size_t i = 0;
@@ -87,6 +95,7 @@ struct Sheet::Impl {
     std::optional<Rgb> fill;
     std::string note;
     bool locked = true;
+    TextRuns runs;  // empty unless the text was put in runs
   };
 
   std::string name;
@@ -96,6 +105,7 @@ struct Sheet::Impl {
   std::vector<CellRange> merges;
   std::unordered_map<Key, std::size_t> merge_index;
   bool is_protected = false;
+  std::function<void(CellRef)> compute_observer;
   mutable bool extent_known = false;
   mutable int row_count = 0;
   mutable int column_count = 0;
@@ -110,13 +120,17 @@ struct Sheet::Impl {
     return cell ? cell->value : Value();
   }
 
-  void Compute(Cell& cell) {
+  void Compute(Key key, Cell& cell) {
+    if (compute_observer) compute_observer(RefOf(key));
     cell.value = Evaluate(cell.formula, [this](CellRef ref) { return Read(ref); });
   }
 
-  // Puts typed content into a cell; throws before changing anything when a
-  // formula cannot be read.
+  // Puts typed content into a cell; throws EntryError before changing
+  // anything when the sheet refuses the text.
   void SetContent(CellRef ref, std::string_view typed, bool as_text) {
+    if (CharacterCount(typed) > kMaxCellCharacters) {
+      throw EntryError("文本太长：一个单元格最多存放" + std::to_string(kMaxCellCharacters) + "个字符");
+    }
     Cell fresh;
     if (typed.empty()) {
       fresh.content = Content::Empty;
@@ -134,6 +148,9 @@ struct Sheet::Impl {
           fresh.content = Content::Number;
           fresh.typed.clear();
         } catch (const ConversionError&) {
+          // not a number: the cell holds the text
+        } catch (const NumberError&) {
+          throw EntryError(kNumberTooLargeMessage);  // a number beyond the double range
         }
       }
     }
@@ -149,6 +166,7 @@ struct Sheet::Impl {
     cell.typed = std::move(fresh.typed);
     cell.formula = std::move(fresh.formula);
     cell.value = std::move(fresh.value);
+    cell.runs.clear();
     if (cell.content == Content::Formula) {
       for (CellRef p : cell.formula.precedents) readers[KeyOf(p)].push_back(key);
     }
@@ -188,7 +206,7 @@ struct Sheet::Impl {
       ready.pop_back();
       ++done;
       Cell& cell = cells[key];
-      if (cell.content == Content::Formula) Compute(cell);
+      if (cell.content == Content::Formula) Compute(key, cell);
       const auto it = readers.find(key);
       if (it == readers.end()) continue;
       for (Key reader : it->second) {
@@ -232,6 +250,14 @@ const std::string& Sheet::Name() const { return impl_->name; }
 
 void Sheet::Put(std::string_view a1, std::string_view typed) { impl_->SetContent(ParseRef(a1), typed, false); }
 void Sheet::PutText(std::string_view a1, std::string_view text) { impl_->SetContent(ParseRef(a1), text, true); }
+
+void Sheet::PutRuns(std::string_view a1, const TextRuns& runs) {
+  std::string text;
+  for (const TextRun& run : runs) text += run.text;
+  const CellRef ref = ParseRef(a1);
+  impl_->SetContent(ref, text, true);
+  if (!text.empty()) impl_->cells[KeyOf(ref)].runs = runs;
+}
 
 void Sheet::Merge(std::string_view range) {
   const CellRange merged = ParseRange(range);
@@ -288,6 +314,14 @@ std::string Sheet::Shown(CellRef cell) const {
   return {};
 }
 
+TextRuns Sheet::Runs(CellRef cell) const {
+  std::string shown = Shown(cell);
+  if (shown.empty()) return {};
+  const Impl::Cell* data = impl_->Find(cell);
+  if (data && !data->runs.empty()) return data->runs;
+  return {TextRun{TextPlacement::Plain, std::move(shown)}};
+}
+
 std::string Sheet::Typed(CellRef cell) const {
   const Impl::Cell* data = impl_->Find(cell);
   if (!data) return {};
@@ -334,15 +368,19 @@ const std::vector<CellRange>& Sheet::MergedRanges() const { return impl_->merges
 
 bool Sheet::Editable(CellRef cell) const { return !impl_->is_protected || !Locked(cell); }
 
-bool Sheet::Edit(CellRef cell, std::string_view typed) {
-  if (cell.row < 1 || cell.row > kMaxRow || cell.column < 1 || cell.column > kMaxColumn) return false;
-  if (!Editable(cell)) return false;
+EditResult Sheet::Edit(CellRef cell, std::string_view typed) {
+  if (cell.row < 1 || cell.row > kMaxRow || cell.column < 1 || cell.column > kMaxColumn) return {};
+  if (!Editable(cell)) return {};
   try {
     impl_->SetContent(cell, typed, false);
-  } catch (const std::invalid_argument&) {
-    return false;
+  } catch (const EntryError& refused) {
+    return {false, refused.what()};
   }
-  return true;
+  return {true, {}};
+}
+
+void Sheet::SetComputeObserver(std::function<void(CellRef)> observer) {
+  impl_->compute_observer = std::move(observer);
 }
 
 // ---- Workbook ----

@@ -13,6 +13,13 @@
 // PI. An empty cell counts as 0 (and as the empty text when joined). Errors
 // (#DIV/0!, #NUM!, #VALUE!) pass on to every formula that reads them.
 //
+// Bounds, as spreadsheets have them: a cell holds at most 32,767 characters;
+// a formula is at most 8,192 characters long and nests brackets and
+// function calls at most 64 deep. A typed text beyond a bound, a formula the
+// sheet cannot read and a number beyond the double range are refused with a
+// message for the user; inside a formula, a text result that would be too
+// long is #VALUE! and a number literal beyond the double range #NUM!.
+//
 // What a cell shows follows its number format: "General" (the default) shows
 // a number as an 11-character cell does; the other formats are those the two
 // documents use ("0.000000_ ", "0.00000_ ", "0.000_);[Red]\(0.000\)", and
@@ -21,7 +28,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +38,20 @@
 #include <vector>
 
 namespace tarnix::sheet {
+
+inline constexpr std::size_t kMaxCellCharacters = 32767;
+inline constexpr std::size_t kMaxFormulaCharacters = 8192;
+inline constexpr int kMaxFormulaNesting = 64;
+
+// A typed text the sheet refuses to take; what() is the message the user
+// reads, in the program's language.
+class EntryError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The characters of a UTF-8 text, as a cell counts them.
+std::size_t CharacterCount(std::string_view text);
 
 struct CellRef {
   int row = 1;     // 1 = row 1
@@ -63,6 +86,26 @@ std::string ErrorText(ErrorValue error);
 // error.
 using Value = std::variant<std::monostate, double, std::string, bool, ErrorValue>;
 
+// Where a piece of a cell's text stands: on the line, raised above it (an
+// exponent such as the 2 of a²) or lowered below it (an index such as the 1
+// of h₁).
+enum class TextPlacement { Plain, Raised, Lowered };
+struct TextRun {
+  TextPlacement placement = TextPlacement::Plain;
+  std::string text;
+  friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+using TextRuns = std::vector<TextRun>;
+
+// What became of a user's edit.
+struct EditResult {
+  bool accepted = false;
+  // Why the typed text was refused, as the user reads it; empty when the edit
+  // was taken or the cell may not be changed at all.
+  std::string refusal;
+  explicit operator bool() const { return accepted; }
+};
+
 class Sheet {
  public:
   explicit Sheet(std::string name);
@@ -78,11 +121,16 @@ class Sheet {
   // ---- Building the stored document (no protection applies) ----
   // Puts what a user would type: "=..." is a formula, a text that reads as a
   // number is that number, the empty text empties the cell, anything else is
-  // a text. Recomputes what depends on the cell. A formula this sheet cannot
-  // read throws std::invalid_argument and changes nothing.
+  // a text. Recomputes what depends on the cell. A text the sheet refuses (a
+  // formula it cannot read, a number beyond the double range, a text beyond
+  // the bounds) throws EntryError and changes nothing.
   void Put(std::string_view a1, std::string_view typed);
   // A text as it stands, even when it looks like a number or a formula.
   void PutText(std::string_view a1, std::string_view text);
+  // A text set in runs: the cell holds the runs' characters in order, as
+  // PutText would, and remembers which of them are raised or lowered. Any
+  // later content put or typed into the cell drops the runs.
+  void PutRuns(std::string_view a1, const TextRuns& runs);
   void Merge(std::string_view range);
   void SetFill(std::string_view range, Rgb colour);
   void SetFormat(std::string_view range, std::string_view format);
@@ -98,6 +146,9 @@ class Sheet {
   // The shown text, by the cell's format; a merged range shows its text in
   // its top-left cell only.
   std::string Shown(CellRef cell) const;
+  // The shown text in runs: the runs the text was put with, else the shown
+  // text as one plain run (no run for an empty cell).
+  TextRuns Runs(CellRef cell) const;
   // The formula ("=...") or the typed text or number, as the user would edit it.
   std::string Typed(CellRef cell) const;
   bool ShownRed(CellRef cell) const;
@@ -112,9 +163,14 @@ class Sheet {
   // ---- Editing by the user ----
   // Whether the user may change the cell: not locked, or the sheet not protected.
   bool Editable(CellRef cell) const;
-  // As Put, for a user's edit: false, and nothing changes, when the cell is
-  // not editable or the typed formula cannot be read.
-  bool Edit(CellRef cell, std::string_view typed);
+  // As Put, for a user's edit: not accepted, and nothing changes, when the
+  // cell is not editable or the sheet refuses the typed text (then with the
+  // reason).
+  EditResult Edit(CellRef cell, std::string_view typed);
+
+  // Called with each formula cell as it is computed, for tests that bound
+  // the work a recalculation does; an empty function stops the calls.
+  void SetComputeObserver(std::function<void(CellRef)> observer);
 
  private:
   struct Impl;

@@ -69,6 +69,8 @@ TEST_F(FormulaTest, OperatorsFunctionsAndKinds) {
       {"=IF(A4,1,2)", "2"},
       {"=IF(TRUE,1,1/0)", "1"},
       {"=AND(A1>1,A2>1)", "TRUE"},
+      {"=AND(A4,TRUE)", "TRUE"},  // an empty cell is passed over
+      {"=(1&\"\")+1", "2"},  // a text that reads as a number counts as that number
       {"=And(A1>1,A2>5,TRUE)", "FALSE"},
       {"=POWER(A1,3)", "8"},
       {"=POWER((A1^2+5),0.5)", "3"},
@@ -103,6 +105,9 @@ TEST_F(FormulaTest, Errors) {
       {"=(1/0)&\"x\"", "#DIV/0!"},
       {"=SQRT(-1)+1/0", "#NUM!"},  // the left error wins
       {"=AND(TRUE,1/0)", "#DIV/0!"},
+      {"=1E999", "#NUM!"},  // a number beyond the double range
+      {"=-1E999+1", "#NUM!"},
+      {"=\"1e999\"+1", "#VALUE!"},  // a text that reads as such a number is no number
   };
   for (const auto& c : cases) EXPECT_EQ(ShownOf(c.formula), c.shown) << c.formula;
 }
@@ -117,6 +122,124 @@ TEST_F(FormulaTest, UnreadableFormulasAreRefusedAndChangeNothing) {
     EXPECT_EQ(sheet.Typed(At("C1")), "=A1+1");
     EXPECT_EQ(sheet.Shown(At("C1")), "3");
   }
+}
+
+TEST_F(FormulaTest, RefusalsNameTheProblem) {
+  const std::string functions = "（可用的函数：IF、AND、POWER、SQRT、SIN、COS、TAN、ASIN、ACOS、ATAN、PI）";
+  const struct {
+    std::string typed;
+    std::string refusal;
+  } cases[] = {
+      {"=SUM(G7:G8)", "公式有误：不支持函数“SUM”" + functions},
+      {"=abs(-1)", "公式有误：不支持函数“ABS”" + functions},
+      {"=1+", "公式有误：公式末尾缺少数值、单元格或函数"},
+      {"=1+*2", "公式有误：第4个字符“*”处缺少数值、单元格或函数"},
+      {"=(1", "公式有误：公式末尾缺少右括号“)”"},
+      {"=1 2", "公式有误：第4个字符“2”处无法识别"},
+      {"=\"高\"+高", "公式有误：第6个字符“高”处缺少数值、单元格或函数"},  // characters, not bytes
+      {"=.+1", "公式有误：第2个字符“.”处的数字无法识别"},
+      {"=\"abc", "公式有误：文本缺少结尾的双引号"},
+      {"=A0+1", "公式有误：无法识别的名称“A0”"},
+      {"=IF(1)", "公式有误：函数“IF”需要2到3个参数"},
+      {"=SQRT(1,2)", "公式有误：函数“SQRT”需要1个参数"},
+      {"=PI(1)", "公式有误：函数“PI”不需要参数"},
+      {"1e999", "溢出：输入的数值太大，单元格无法存放"},
+      {"-1e999", "溢出：输入的数值太大，单元格无法存放"},
+      {"1" + std::string(400, '0'), "溢出：输入的数值太大，单元格无法存放"},
+  };
+  sheet.SetLocked("C1", false);
+  sheet.SetProtected(true);
+  sheet.Put("C1", "=A1+1");
+  for (const auto& c : cases) {
+    const EditResult result = sheet.Edit(At("C1"), c.typed);
+    EXPECT_FALSE(result.accepted) << c.typed;
+    EXPECT_EQ(result.refusal, c.refusal) << c.typed;
+    EXPECT_THROW(sheet.Put("C1", c.typed), EntryError) << c.typed;
+    EXPECT_EQ(sheet.Typed(At("C1")), "=A1+1");
+  }
+  // A locked cell refuses without a word: the grid opens no editor on it.
+  const EditResult locked = sheet.Edit(At("B1"), "1");
+  EXPECT_FALSE(locked.accepted);
+  EXPECT_EQ(locked.refusal, "");
+  EXPECT_TRUE(sheet.Edit(At("C1"), "1e-999").accepted);  // below the smallest number: 0
+  EXPECT_EQ(sheet.ValueAt(At("C1")), Value(0.0));
+}
+
+// Formulas and texts up to the bounds are taken and computed; one character
+// or level more is refused. None of them may exhaust the stack.
+TEST(SheetBounds, FormulasAndTextsUpToTheBounds) {
+  Sheet s("S");
+  auto repeat = [](std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+  };
+  auto refusal = [&](const std::string& typed) {
+    s.SetProtected(false);
+    return s.Edit(At("A1"), typed).refusal;
+  };
+  const std::string too_long = "公式太长：一个公式最多8192个字符";
+  const std::string too_deep = "公式嵌套太深：括号和函数最多嵌套64层";
+  // 4,096 terms: the longest chain that fits.
+  const std::string sum = "=1" + repeat("+1", 4095);
+  ASSERT_EQ(sum.size(), 8192u);
+  s.Put("A1", sum);
+  EXPECT_EQ(s.Shown(At("A1")), "4096");
+  EXPECT_EQ(refusal(sum + " "), too_long);
+  s.Put("A1", "=" + repeat("-", 8190) + "1");
+  EXPECT_EQ(s.Shown(At("A1")), "1");
+  s.Put("A1", "=" + repeat("2^", 4095) + "1");
+  EXPECT_EQ(s.Shown(At("A1")), "#NUM!");
+  s.Put("A1", "=1" + repeat("&1", 4095));
+  EXPECT_EQ(CharacterCount(s.Shown(At("A1"))), 4096u);
+  s.Put("A1", "=" + repeat("(", 64) + "1" + repeat(")", 64));
+  EXPECT_EQ(s.Shown(At("A1")), "1");
+  EXPECT_EQ(refusal("=" + repeat("(", 65) + "1" + repeat(")", 65)), too_deep);
+  s.Put("A1", "=" + repeat("SQRT(", 64) + "1" + repeat(")", 64));
+  EXPECT_EQ(s.Shown(At("A1")), "1");
+  EXPECT_EQ(refusal("=" + repeat("SQRT(", 65) + "1" + repeat(")", 65)), too_deep);
+  s.Put("A1", "=" + repeat("IF(1,", 63) + "-(2)" + repeat(")", 63));
+  EXPECT_EQ(s.Shown(At("A1")), "-2");
+  EXPECT_EQ(refusal("=" + repeat("IF(1,", 64) + "(2)" + repeat(")", 64)), too_deep);
+  // Every precedence at every one of the 64 levels: the deepest tree the
+  // sheet takes.
+  std::string deepest = "1";
+  for (int level = 0; level < 64; ++level) deepest = "1=1&1+1*1^-(" + deepest + ")";
+  s.Put("A1", "=" + deepest);
+  EXPECT_EQ(s.Shown(At("A1")), "FALSE");
+  // Far beyond the bounds, as pasted: refused at once.
+  EXPECT_EQ(refusal("=" + repeat("(", 9469) + "1" + repeat(")", 9469)), too_long);
+  EXPECT_EQ(refusal("=" + repeat("IF(1,", 5000) + "1" + repeat(")", 5000)), too_long);
+
+  // Texts count characters, not bytes.
+  s.Put("B1", repeat("高", 32767));
+  EXPECT_EQ(CharacterCount(s.Shown(At("B1"))), 32767u);
+  s.SetProtected(false);
+  EXPECT_EQ(s.Edit(At("B2"), repeat("高", 32768)).refusal, "文本太长：一个单元格最多存放32767个字符");
+  EXPECT_THROW(s.PutText("B2", repeat("x", 40000)), EntryError);
+  EXPECT_EQ(s.Typed(At("B2")), "");
+  // A join longer than a cell holds is #VALUE!, and so is what reads it.
+  s.Put("B3", "=B1&\"x\"");
+  s.Put("B4", "=B1&\"\"");
+  s.Put("B5", "=B3&\"\"");
+  EXPECT_EQ(s.Shown(At("B3")), "#VALUE!");
+  EXPECT_EQ(s.Shown(At("B4")), s.Shown(At("B1")));
+  EXPECT_EQ(s.Shown(At("B5")), "#VALUE!");
+}
+
+// Joined nines are a text; read as a number by another cell it is #VALUE!
+// once it lies beyond the double range, as the levelling book's difference
+// cell shows it.
+TEST(SheetBounds, JoinedDigitsBeyondTheDoubleRange) {
+  Sheet s("S");
+  std::string nines = "=9";
+  for (int i = 1; i < 343; ++i) nines += "&9";
+  s.Put("G7", nines);
+  s.Put("G8", "1");
+  s.Put("G9", "=G7-G8");
+  EXPECT_EQ(s.Shown(At("G9")), "#VALUE!");
+  s.Put("G7", "=9&9");
+  EXPECT_EQ(s.Shown(At("G9")), "98");
 }
 
 TEST(SheetContent, TypedKinds) {
@@ -182,9 +305,17 @@ TEST(SheetRecalculation, EachDependantIsComputedOnce) {
     s.Put("A" + std::to_string(r), "=A" + up + "+B" + up);
     s.Put("B" + std::to_string(r), "=A" + up + "-B" + up + "+1");
   }
+  // Each of the 118 formulas once; a recalculation that took every path
+  // stops at the bound instead of running for ever.
+  int computed = 0;
+  s.SetComputeObserver([&computed](CellRef) {
+    if (++computed > 1000) throw std::runtime_error("a formula computed once per path");
+  });
   const auto start = std::chrono::steady_clock::now();
-  s.Put("A1", "2");
+  EXPECT_NO_THROW(s.Put("A1", "2"));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(computed, 118);
+  s.SetComputeObserver({});
   EXPECT_EQ(s.Shown(At("A2")), "3");
   EXPECT_EQ(s.Shown(At("B2")), "2");
   EXPECT_EQ(s.Shown(At("A3")), "5");
@@ -278,6 +409,27 @@ TEST(SheetLayout, MergesFillsNotesAndExtent) {
   EXPECT_EQ(s.ColumnCount(), 11);
   s.SetFormat("Z100", "0.00");  // a format alone does not widen the sheet
   EXPECT_EQ(s.RowCount(), 7);
+}
+
+// A formula text with raised and lowered characters keeps them as runs
+// while it stands; the cell shows and copies the plain characters.
+TEST(SheetLayout, TextInRunsShowsItsCharactersAndAnEditDropsTheRuns) {
+  Sheet s("S");
+  const TextRuns runs = {{TextPlacement::Plain, "V=πh(r"},
+                         {TextPlacement::Lowered, "1"},
+                         {TextPlacement::Raised, "2"},
+                         {TextPlacement::Plain, ")/3"}};
+  s.PutRuns("G53", runs);
+  EXPECT_EQ(s.Shown(At("G53")), "V=πh(r12)/3");
+  EXPECT_EQ(s.Typed(At("G53")), "V=πh(r12)/3");
+  EXPECT_EQ(s.Runs(At("G53")), runs);
+  s.PutRuns("G54", {{TextPlacement::Raised, "12"}});  // digits in runs stay a text
+  EXPECT_EQ(s.ValueAt(At("G54")), Value(std::string("12")));
+  EXPECT_EQ(s.Runs(At("G55")), TextRuns{});
+  s.Put("A1", "=2^3");
+  EXPECT_EQ(s.Runs(At("A1")), (TextRuns{{TextPlacement::Plain, "8"}}));
+  EXPECT_TRUE(s.Edit(At("G53"), "x2"));
+  EXPECT_EQ(s.Runs(At("G53")), (TextRuns{{TextPlacement::Plain, "x2"}}));
 }
 
 TEST(SheetProtection, LockedCellsRefuseEditsOnlyWhenProtected) {

@@ -3,12 +3,17 @@
 #include <QAbstractItemModel>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
+#include <set>
+#include <string>
 #include <QTabBar>
 #include <QTableView>
 
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/gui_test_support.h"
+#include "tools/sheet/figures_book.h"
 #include "tools/sheet/windows/figure_diagram.h"
 #include "tools/sheet/windows/form10.h"
 #include "tools/sheet/windows/sheet_view.h"
@@ -29,6 +34,13 @@ QModelIndex Cell(QAbstractItemModel* model, const char* a1) {
 
 QString Shown(QAbstractItemModel* model, const char* a1) {
   return model->data(Cell(model, a1), Qt::DisplayRole).toString();
+}
+
+QLineEdit* OpenEditor(QTableView* table) {
+  for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+    if (editor->isVisible()) return editor;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -115,8 +127,181 @@ class FiguresWindowTest : public QObject {
     QCOMPARE(Shown(model, "H4"), QString("5.333 "));
   }
 
-  // Every kind of figure draws something inside its cell and nothing outside.
+  // The volume formula texts: exponents raised, indices lowered, factors and
+  // divisors plain. The grid copies the plain characters.
+  void volumeFormulaTextsAsHtml() {
+    Form10 form;
+    form.ShowModeless();
+    auto* sheet = Named<SheetView>(form.Window(), "Sheet1");
+    sheet->Tabs()->setCurrentIndex(0);
+    QAbstractItemModel* model = sheet->Table()->model();
+    const struct {
+      const char* cell;
+      const char* html;
+    } cases[] = {
+        {"G2", "A＝a<sup>2</sup>"},
+        {"G3", "d＝2<sup>1/2</sup>*a"},
+        {"G4", "a＝d/2<sup>1/2</sup>"},
+        {"G5", "A＝a*b"},
+        {"G6", "d＝(a<sup>2</sup>+b<sup>2</sup>)<sup>1/2</sup>"},
+        {"G7", "b＝A/a"},
+        {"G8", "A＝bh"},
+        {"G10", "h＝A/b"},
+        {"G11", "A＝(a+b)h/2"},
+        {"G14", "h＝2A/(a+b)"},
+        {"G15", "A＝πr<sup>2</sup>"},
+        {"G16", "A＝πd<sup>2</sup>/4"},
+        {"G17", "l＝2πr，l＝πd"},
+        {"G18", "r＝（A/π）<sup>1/2</sup>"},
+        {"G19", "A＝π（R<sup>2</sup>-r<sup>2</sup>)"},
+        {"G21", "s＝R-r"},
+        {"G23", "A＝6a<sup>2</sup>"},
+        {"G25", "V＝a<sup>3</sup>"},
+        {"G26", "A＝2(ab+ah+bh)"},
+        {"G28", "V＝abh"},
+        {"G29", "M＝2πrh"},
+        {"G31", "V＝πr<sup>2</sup>h"},
+        {"G33", "M＝πr(h<sub>1</sub>+h)"},
+        {"G35", "V＝πr<sup>2</sup>(h<sub>1</sub>+h)/2"},
+        {"G37", "S＝5.1962a<sup>2</sup>+6ah"},
+        {"G39", "V=2.5981a<sup>2</sup>h"},
+        {"G41", "S=a<sup>2</sup>+b<sup>2</sup>+2(a+b)h<sub>1</sub>"},
+        {"G43", "V=(a<sup>2</sup>+b<sup>2</sup>+ab)h/3"},
+        {"G45", "S=4πr<sup>2</sup>"},
+        {"G46", "V=4πr<sup>3</sup>/3"},
+        {"G48", "M=πrl"},
+        {"G49", "M=πr（r<sup>2</sup>+h<sup>2</sup>）<sup>1/2</sup>"},
+        {"G50", "V=πr<sup>2</sup>h/3"},
+        {"G51", "M=πl（r<sub>1</sub>+r<sub>2</sub>）"},
+        {"G53", "V=πh（r<sub>1</sub><sup>2</sup>+r<sub>2</sub><sup>2</sup>+r<sub>1</sub>*r<sub>2</sub>）/3"},
+    };
+    for (const auto& c : cases) {
+      const QString html = QString::fromUtf8(c.html);
+      QCOMPARE(model->data(Cell(model, c.cell), Qt::UserRole).toString(), html);
+      QString plain = html;
+      plain.remove(QRegularExpression("</?su[pb]>"));
+      QCOMPARE(Shown(model, c.cell), plain);
+    }
+    // The area table writes ^ and has nothing raised; plain cells give
+    // their text escaped.
+    sheet->Tabs()->setCurrentIndex(1);
+    for (int row = 3; row <= 69; ++row) {
+      const QModelIndex index = model->index(row - 1, 6);
+      QCOMPARE(model->data(index, Qt::UserRole).toString(), index.data().toString().toHtmlEscaped());
+    }
+    QVERIFY(sheet->Book().SheetAt(1).Edit({3, 5}, "a<b&c"));
+    QCOMPARE(model->data(Cell(model, "E3"), Qt::UserRole).toString(), QString("a&lt;b&amp;c"));
+  }
+
+  // Every input of every figure on both sheets is written at the part of its
+  // drawing that it names; only symbols that name no part (a half perimeter,
+  // a number of sides) stand in no drawing.
+  void diagramsAreLabelledWithTheirInputs() {
+    const struct {
+      std::string_view parameter, symbol;
+    } symbols[] = {{"a", "a"}, {"α(°)", "α"}, {"h1（斜边高）", "h1"}, {"", ""}};
+    for (const auto& c : symbols) QCOMPARE(DiagramSymbol(c.parameter), std::string(c.symbol));
+
+    const std::set<std::pair<FigureDiagram, std::string>> partless = {
+        {FigureDiagram::Triangle, "s"}, {FigureDiagram::RegularPolygon, "n"}, {FigureDiagram::Frustum, "n"}};
+    const sheet::Workbook book = FiguresBook();
+    int labelled = 0;
+    for (int k = 0; k < book.SheetCount(); ++k) {
+      const sheet::Sheet& sheet = book.SheetAt(k);
+      for (const FigureBlock& block : FigureBlocks(sheet.Name())) {
+        const std::vector<std::string> inputs = BlockSymbols(sheet, block);
+        QVERIFY(!inputs.empty());
+        for (const std::string& symbol : inputs) {
+          const auto at = LabelPosition(block.diagram, symbol);
+          const QString where = QString::fromStdString(sheet.Name() + " row " + std::to_string(block.first_row) +
+                                                       " " + symbol);
+          QVERIFY2(at.has_value() != (partless.count({block.diagram, symbol}) > 0), qPrintable(where));
+          if (!at) continue;
+          QVERIFY2(at->x() >= 0 && at->x() <= 100 && at->y() >= 0 && at->y() <= 100, qPrintable(where));
+          ++labelled;
+        }
+      }
+    }
+    QCOMPARE(labelled, 42 + 45);  // the 体积 and 面积 inputs that name a part
+  }
+
+  // Every input cell of both sheets refuses a number beyond the double range
+  // with a message; typed in the grid, the editor keeps it, and closing the
+  // window with it still there ends nothing but the window.
+  void numbersBeyondTheRangeAreRefused() {
+    MessageBoxRecorder messages;
+    Form10 form;
+    form.ShowModeless();
+    auto* sheet = Named<SheetView>(form.Window(), "Sheet1");
+    auto* model = static_cast<SheetModel*>(sheet->Table()->model());
+    for (int tab : {0, 1}) {
+      sheet->Tabs()->setCurrentIndex(tab);
+      int inputs = 0;
+      for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 4);  // column E
+        if (!(model->flags(index) & Qt::ItemIsEditable)) continue;
+        ++inputs;
+        const QString before = model->data(index, Qt::EditRole).toString();
+        for (const QString& typed : {QString("1e999"), QString("-1e999"), "1" + QString(400, '0')}) {
+          const sheet::EditResult result = model->Edit(index, typed);
+          QVERIFY2(!result.accepted && !result.refusal.empty(), qPrintable(typed));
+        }
+        QCOMPARE(model->data(index, Qt::EditRole).toString(), before);
+      }
+      QVERIFY(inputs > 40);
+    }
+    QCOMPARE(messages.prompts().size(), 0);
+
+    QTableView* table = sheet->Table();
+    table->setCurrentIndex(Cell(model, "E3"));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_F2);
+    QLineEdit* editor = OpenEditor(table);
+    QVERIFY(editor);
+    editor->setText("1e999");
+    QTest::keyClick(editor, Qt::Key_Enter);
+    QTRY_COMPARE(messages.prompts(), QStringList{QString::fromUtf8("溢出：输入的数值太大，单元格无法存放")});
+    QCOMPARE(OpenEditor(table), editor);
+    QCOMPARE(Shown(model, "H4"), QString("5.333 "));
+
+    QVERIFY(form.Window()->close());
+    SettleClosedWindows();
+    QVERIFY(!form.IsLoaded());
+    QCOMPARE(messages.prompts().size(), 1);
+  }
+
+  // Every figure draws its outline and its labels inside its cell and
+  // nothing outside.
   void everyDiagramDrawsWithinItsCell() {
+    const sheet::Workbook book = FiguresBook();
+    for (int k = 0; k < book.SheetCount(); ++k) {
+      const sheet::Sheet& sheet = book.SheetAt(k);
+      for (const FigureBlock& block : FigureBlocks(sheet.Name())) {
+        QImage image(140, 120, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+          QPainter painter(&image);
+          PaintFigureDiagram(painter, QRectF(10, 10, 120, 100), block.diagram, BlockSymbols(sheet, block));
+        }
+        int outside = 0, label = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == Qt::white) continue;
+            if (pixel.red() > 100 && pixel.green() < 80 && pixel.blue() < 80) ++label;
+            if (x < 10 || x >= 130 || y < 10 || y >= 110) ++outside;
+          }
+        }
+        const QByteArray where = QByteArray::fromStdString(sheet.Name()) + " row " +
+                                 QByteArray::number(block.first_row);
+        QVERIFY2(label > 5, where);
+        QVERIFY2(outside == 0, where);
+      }
+    }
+  }
+
+  // Every kind of figure draws something inside its cell and nothing outside.
+  void everyDiagramKindDrawsWithinItsCell() {
     for (int kind = 0; kind <= static_cast<int>(FigureDiagram::Ramp); ++kind) {
       QImage image(120, 100, QImage::Format_RGB32);
       image.fill(Qt::white);

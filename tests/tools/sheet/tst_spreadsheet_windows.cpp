@@ -87,6 +87,57 @@ QString ShownAt(const QAbstractItemModel* model, std::string_view a1) {
   return model->data(IndexOf(model, a1)).toString();
 }
 
+// The open editor of the table, or null.
+QLineEdit* OpenEditor(QTableView* table) {
+  for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>()) {
+    if (editor->isVisible()) return editor;
+  }
+  return nullptr;
+}
+
+// Makes a cell current and gives the table the keys.
+void SelectCell(QTableView* table, std::string_view a1) {
+  table->setCurrentIndex(IndexOf(table->model(), a1));
+  table->setFocus();
+}
+
+std::string Repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+const QString kFunctionList = QString::fromUtf8("（可用的函数：IF、AND、POWER、SQRT、SIN、COS、TAN、ASIN、ACOS、ATAN、PI）");
+const QString kTooLarge = QString::fromUtf8("溢出：输入的数值太大，单元格无法存放");
+
+// The levelling book window opened from the menu and shown, with its grid;
+// closed again at the end of the test.
+struct LevellingWindow {
+  LevellingWindow() {
+    TriggerMenu(*f.form, "szjs");
+    window = OpenWindow(kLevellingCaption);
+    if (!window) return;
+    exposed = QTest::qWaitForWindowExposed(window);
+    table = Named<SheetView>(window, "Sheet1")->Table();
+  }
+  ~LevellingWindow() {
+    if (window) window->close();
+  }
+  MainWindowFixture f;
+  FormWindow* window = nullptr;
+  bool exposed = false;
+  QTableView* table = nullptr;
+};
+
+// Shows the small book's first sheet in `view`.
+void ShowFirstSheet(SheetView& view) {
+  sheet::Workbook book = SmallBook();
+  book.Select(0);
+  view.SetWorkbook(book);
+  view.resize(600, 300);
+  view.show();
+}
+
 }  // namespace
 
 class SpreadsheetWindowsTest : public QObject {
@@ -174,7 +225,226 @@ class SpreadsheetWindowsTest : public QObject {
     window->close();
   }
 
+  // A text the sheet cannot take is named in one message; the editor keeps
+  // it until Escape, and the book does not change.
+  void refusedTextKeepsTheEditorOpen_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown function") << "=SUM(G7:G8)" << QString::fromUtf8("公式有误：不支持函数“SUM”") + kFunctionList;
+    QTest::newRow("operand missing") << "=1+" << QString::fromUtf8("公式有误：公式末尾缺少数值、单元格或函数");
+    QTest::newRow("ABS") << "=ABS(-1)" << QString::fromUtf8("公式有误：不支持函数“ABS”") + kFunctionList;
+    QTest::newRow("1e999") << "1e999" << kTooLarge;
+    QTest::newRow("-1e999") << "-1e999" << kTooLarge;
+    QTest::newRow("400 digits") << "1" + QString(400, '0') << kTooLarge;
+    QTest::newRow("text too long") << QString(40000, 'x') << QString::fromUtf8("文本太长：一个单元格最多存放32767个字符");
+    QTest::newRow("formula too long") << QString::fromStdString("=1" + Repeated("+1", 4096))
+                                      << QString::fromUtf8("公式太长：一个公式最多8192个字符");
+    QTest::newRow("formula too deep") << QString::fromStdString("=" + Repeated("SQRT(", 65) + "1" + Repeated(")", 65))
+                                      << QString::fromUtf8("公式嵌套太深：括号和函数最多嵌套64层");
+  }
+  void refusedTextKeepsTheEditorOpen() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    LevellingWindow levelling;
+    QVERIFY(levelling.exposed);
+    MainWindowFixture& f = levelling.f;
+    QTableView* table = levelling.table;
+    SelectCell(table, "G7");
+    QTest::keyClick(table, Qt::Key_Backspace);
+    QLineEdit* editor = OpenEditor(table);
+    QVERIFY(editor);
+    if (typed.size() <= 20) {
+      QTest::keyClicks(editor, typed);
+    } else {
+      editor->insert(typed);  // as pasted
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(f.messages.requests().size(), 1);
+    QCOMPARE(f.messages.requests().at(0).prompt, message);
+    QCOMPARE(f.messages.requests().at(0).title, QString("Tarnix"));
+    QCOMPARE(OpenEditor(table), editor);
+    QCOMPARE(editor->text(), typed);
+    QVERIFY(editor->hasFocus());
+    QCOMPARE(ShownAt(table->model(), "G7"), QString("1.66136"));
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!Editing(table));
+    QCOMPARE(f.messages.requests().size(), 1);
+    QCOMPARE(ShownAt(table->model(), "G7"), QString("1.66136"));
+    QCOMPARE(ShownAt(table->model(), "K38"), QString("1894.288585"));
+  }
+
+  // Every input cell of the book refuses a number beyond the double range;
+  // a joined text of nines read as a number is #VALUE!.
+  void everyInputCellRefusesNumbersBeyondTheRange() {
+    LevellingWindow levelling;
+    QVERIFY(levelling.exposed);
+    auto* model = static_cast<SheetModel*>(levelling.table->model());
+    int inputs = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex index = model->index(row, column);
+        if (!(model->flags(index) & Qt::ItemIsEditable)) continue;
+        ++inputs;
+        const QString before = model->data(index, Qt::EditRole).toString();
+        for (const QString& typed : {QString("1e999"), QString("-1e999"), "1" + QString(400, '0')}) {
+          const sheet::EditResult result = model->Edit(index, typed);
+          QVERIFY2(!result.accepted && !result.refusal.empty(), qPrintable(typed + " " + QString::number(row)));
+        }
+        QCOMPARE(model->data(index, Qt::EditRole).toString(), before);
+      }
+    }
+    QVERIFY(inputs > 100);
+    QVERIFY(model->setData(IndexOf(model, "G7"), QString::fromStdString("=9" + Repeated("&9", 342))));
+    QCOMPARE(ShownAt(model, "G9"), QString("#VALUE!"));
+    QCOMPARE(levelling.f.messages.requests().size(), 0);
+  }
+
+  // Delete empties the unlocked cells of the selection and recomputes;
+  // locked cells stay. Backspace starts an edit with an empty text.
+  void deleteEmptiesAndBackspaceStartsEmpty() {
+    LevellingWindow levelling;
+    QVERIFY(levelling.exposed);
+    MainWindowFixture& f = levelling.f;
+    QTableView* table = levelling.table;
+    const QAbstractItemModel* model = table->model();
+    SelectCell(table, "G7");
+    table->selectionModel()->select(QItemSelection(IndexOf(model, "G7"), IndexOf(model, "I8")),
+                                    QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QVERIFY(!Editing(table));
+    for (const char* emptied : {"G7", "H7", "G8", "H8"}) QCOMPARE(ShownAt(model, emptied), QString());
+    QCOMPARE(ShownAt(model, "I7"), QString("3.015500 "));  // the locked check stays, recomputed
+    QCOMPARE(ShownAt(model, "I8"), QString("3.01550 "));
+    QCOMPARE(ShownAt(model, "K10"), QString("1894.5384"));
+
+    SelectCell(table, "K7");
+    QTest::keyClick(table, Qt::Key_Backspace);
+    QLineEdit* editor = OpenEditor(table);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString());
+    QTest::keyClicks(editor, "1900");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!Editing(table));
+    QCOMPARE(ShownAt(model, "K10"), QString("1900"));
+
+    SelectCell(table, "K10");  // locked
+    QTest::keyClick(table, Qt::Key_Backspace);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QVERIFY(!Editing(table));
+    QCOMPARE(ShownAt(model, "K10"), QString("1900"));
+    QCOMPARE(f.messages.requests().size(), 0);
+  }
+
+  // F2 puts the caret after the text, a double-click where it was clicked;
+  // neither selects.
+  void f2AndDoubleClickPlaceTheCaret() {
+    LevellingWindow levelling;
+    QVERIFY(levelling.exposed);
+    levelling.window->activateWindow();  // as the user's window is
+    QVERIFY(QTest::qWaitForWindowActive(levelling.window));
+    QTableView* table = levelling.table;
+    SelectCell(table, "K7");
+    QTest::keyClick(table, Qt::Key_F2);
+    QLineEdit* editor = OpenEditor(table);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString("1894.5384"));
+    QCOMPARE(editor->cursorPosition(), 9);
+    QVERIFY(!editor->hasSelectedText());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!Editing(table));
+
+    const QRect cell = table->visualRect(IndexOf(table->model(), "K7"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 2, cell.center().y()));
+    editor = OpenEditor(table);
+    QVERIFY(editor);
+    QCOMPARE(editor->cursorPosition(), 0);
+    QVERIFY(!editor->hasSelectedText());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!Editing(table));
+
+    // Between the second and the third digit of "1894.5384": the middle of
+    // the stretch of the editor where a click means position 2.
+    QTest::keyClick(table, Qt::Key_F2);
+    editor = OpenEditor(table);
+    QVERIFY(editor);
+    int first = -1, last = -1;
+    for (int x = 0; x < editor->width(); ++x) {
+      if (editor->cursorPositionAt(QPoint(x, editor->height() / 2)) != 2) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+    QVERIFY(first >= 0);
+    const int between = editor->mapTo(table->viewport(), QPoint((first + last) / 2, 0)).x();
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!Editing(table));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(between, cell.center().y()));
+    editor = OpenEditor(table);
+    QVERIFY(editor);
+    QCOMPARE(editor->cursorPosition(), 2);
+    QVERIFY(!editor->hasSelectedText());
+  }
+
   // ---- The grid -------------------------------------------------------------
+
+  // Another sheet comes only after the open editor's text is in its cell; a
+  // text the sheet refuses keeps the sheet and the editor.
+  void otherSheetTabCommitsTheOpenEditorFirst() {
+    MessageBoxRecorder messages;
+    SheetView view;
+    ShowFirstSheet(view);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableView* table = view.Table();
+    QTabBar* tabs = view.Tabs();
+    const QPoint other_tab = tabs->tabRect(1).center();
+
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->setFocus();
+    QTest::keyClicks(table, "=");  // typing starts the editor, which takes the rest
+    QVERIFY(Editing(table));
+    QTest::keyClicks(OpenEditor(table), "1+");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, other_tab);
+    QCOMPARE(messages.prompts(), QStringList{QString::fromUtf8("公式有误：公式末尾缺少数值、单元格或函数")});
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(view.Book().Selected(), 0);
+    QCOMPARE(OpenEditor(table)->text(), QString("=1+"));
+    QCOMPARE(view.Book().SheetAt(0).Typed({1, 1}), std::string("2"));
+
+    QTest::keyClicks(OpenEditor(table), "5");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, other_tab);
+    QCOMPARE(messages.prompts().size(), 1);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(Shown(table->model(), 2, 1), QString("x"));
+    QVERIFY(!Editing(table));
+    QCOMPARE(view.Book().SheetAt(0).Shown({1, 2}), std::string("60"));
+  }
+
+  // A click on another cell commits the open editor first; a refused text
+  // keeps the cell being edited current.
+  void clickOnAnotherCellCommitsFirst() {
+    MessageBoxRecorder messages;
+    SheetView view;
+    ShowFirstSheet(view);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableView* table = view.Table();
+    const QPoint other_cell = table->visualRect(table->model()->index(0, 4)).center();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->setFocus();
+    QTest::keyClicks(table, "1");
+    QTest::keyClicks(OpenEditor(table), "e999");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, other_cell);
+    QCOMPARE(messages.prompts(), QStringList{kTooLarge});
+    QCOMPARE(table->currentIndex(), table->model()->index(0, 0));
+    QCOMPARE(OpenEditor(table)->text(), QString("1e999"));
+
+    OpenEditor(table)->setText("3");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, other_cell);
+    QVERIFY(!Editing(table));
+    QCOMPARE(table->currentIndex(), table->model()->index(0, 4));
+    QCOMPARE(Shown(table->model(), 0, 1), QString("30"));
+    QCOMPARE(messages.prompts().size(), 1);
+  }
 
   void viewShowsTheSelectedSheetWithTabsInOrder() {
     SheetView view;

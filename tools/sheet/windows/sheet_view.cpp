@@ -3,62 +3,192 @@
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
+#include <QPaintEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <variant>
+
+#include "core/ui/services.h"
 
 namespace tarnix {
 namespace {
 
+constexpr int kTextMargin = 3;  // blank on each side of a cell's text
+constexpr int kDefaultColumnWidth = 80;
+constexpr int kDefaultRowHeight = 20;
+
 sheet::CellRef CellOf(const QModelIndex& index) { return {index.row() + 1, index.column() + 1}; }
 
-// Paints a text too long for its cell across the empty cells to its right,
-// as a spreadsheet does, so that titles and notes in one cell can be read.
+// The face of raised and lowered characters: about three quarters of the text's.
+QFont SmallFace(const QFont& font) {
+  QFont small = font;
+  if (font.pointSizeF() > 0) {
+    small.setPointSizeF(font.pointSizeF() * 0.72);
+  } else {
+    small.setPixelSize(std::max(6, qRound(font.pixelSize() * 0.72)));
+  }
+  return small;
+}
+
+int LineCount(const sheet::TextRuns& runs) {
+  int lines = 1;
+  for (const sheet::TextRun& run : runs) lines += static_cast<int>(std::count(run.text.begin(), run.text.end(), '\n'));
+  return lines;
+}
+
+// The width of a text in `font`, raised and lowered runs set smaller; of
+// its widest line when it has several.
+int TextRunsWidth(const QFont& font, const sheet::TextRuns& runs) {
+  const QFontMetrics metrics(font);
+  const QFontMetrics small(SmallFace(font));
+  int widest = 0;
+  int line = 0;
+  for (const sheet::TextRun& run : runs) {
+    const QFontMetrics& face = run.placement == sheet::TextPlacement::Plain ? metrics : small;
+    const QStringList pieces = QString::fromStdString(run.text).split(u'\n');
+    for (int i = 0; i < pieces.size(); ++i) {
+      if (i > 0) {
+        widest = std::max(widest, line);
+        line = 0;
+      }
+      line += face.horizontalAdvance(pieces[i]);
+    }
+  }
+  return std::max(widest, line);
+}
+
+sheet::TextRuns RunsOf(const QModelIndex& index) {
+  if (const auto* model = qobject_cast<const SheetModel*>(index.model())) return model->Runs(index);
+  const QString text = index.data(Qt::DisplayRole).toString();
+  if (text.isEmpty()) return {};
+  return {{sheet::TextPlacement::Plain, text.toStdString()}};
+}
+
+bool AllPlain(const sheet::TextRuns& runs) {
+  return std::all_of(runs.begin(), runs.end(),
+                     [](const sheet::TextRun& run) { return run.placement == sheet::TextPlacement::Plain; });
+}
+
+// Draws the runs in `rect`: one line set run by run, or plain text as it
+// stands, over several lines where it holds line feeds or, when `wrap`, where
+// it is wider than `rect`, broken between words and Chinese characters.
+void PaintTextRuns(QPainter& painter, const QRect& rect, int alignment, const QFont& font,
+                   const sheet::TextRuns& runs, bool wrap) {
+  if (LineCount(runs) > 1 || (wrap && AllPlain(runs))) {
+    std::string text;
+    for (const sheet::TextRun& run : runs) text += run.text;
+    painter.setFont(font);
+    painter.drawText(rect, alignment | (wrap ? Qt::TextWordWrap : 0), QString::fromStdString(text));
+    return;
+  }
+  const QFontMetrics metrics(font);
+  const QFont small = SmallFace(font);
+  const int width = TextRunsWidth(font, runs);
+  int x = rect.left();
+  if (alignment & Qt::AlignRight) x = rect.right() + 1 - width;
+  if (alignment & Qt::AlignHCenter) x = rect.left() + (rect.width() - width) / 2;
+  const int baseline = rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+  for (const sheet::TextRun& run : runs) {
+    const QString text = QString::fromStdString(run.text);
+    int y = baseline;
+    if (run.placement == sheet::TextPlacement::Raised) y -= qRound(metrics.ascent() * 0.38);
+    if (run.placement == sheet::TextPlacement::Lowered) y += qRound(metrics.descent() * 0.9);
+    const QFont& face = run.placement == sheet::TextPlacement::Plain ? font : small;
+    painter.setFont(face);
+    painter.drawText(QPoint(x, y), text);
+    x += QFontMetrics(face).horizontalAdvance(text);
+  }
+}
+
+// Draws the cell's text in `rect` in the cell's colour, never beyond it; a
+// text of a cell merged over several rows wraps within it.
+void PaintCellText(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                   const QRect& rect, bool wrap) {
+  const sheet::TextRuns runs = RunsOf(index);
+  if (runs.empty()) return;
+  painter.save();
+  painter.setClipRect(rect, Qt::IntersectClip);
+  const QVariant foreground = index.data(Qt::ForegroundRole);
+  painter.setPen(foreground.isValid() ? foreground.value<QBrush>().color()
+                                      : option.palette.color(option.state & QStyle::State_Selected
+                                                                 ? QPalette::HighlightedText
+                                                                 : QPalette::Text));
+  PaintTextRuns(painter, rect.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                index.data(Qt::TextAlignmentRole).toInt(), option.font, runs, wrap);
+  painter.restore();
+}
+
+// Whether nothing stands in the cell, so that a text from its left may run
+// on over it.
+bool Free(const QTableView* table, const QModelIndex& cell) {
+  return !table->isColumnHidden(cell.column()) && cell.data(Qt::DisplayRole).toString().isEmpty() &&
+         !cell.data(Qt::BackgroundRole).isValid() && table->rowSpan(cell.row(), cell.column()) == 1 &&
+         table->columnSpan(cell.row(), cell.column()) == 1 && cell.model()->flags(cell) != Qt::NoItemFlags;
+}
+
+// The last column that the cell's text may run on into, as a spreadsheet
+// lets a left-aligned one-line text of an unmerged cell run over the empty
+// cells to its right; the cell's own column when it may not.
+int RunOnLimit(const QTableView* table, const QModelIndex& index) {
+  const int column = index.column();
+  if (table->rowSpan(index.row(), column) > 1 || table->columnSpan(index.row(), column) > 1 ||
+      !(index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft)) {
+    return column;
+  }
+  const sheet::TextRuns runs = RunsOf(index);
+  if (runs.empty() || LineCount(runs) > 1) return column;
+  int last = column;
+  while (last + 1 < index.model()->columnCount() && Free(table, index.siblingAtColumn(last + 1))) ++last;
+  return last;
+}
+
+// The last column that the cell's text covers at the present widths.
+int RunOnEnd(const QTableView* table, const QModelIndex& index) {
+  const int limit = RunOnLimit(table, index);
+  if (limit == index.column()) return limit;
+  const int need = TextRunsWidth(table->font(), RunsOf(index)) + 2 * kTextMargin;
+  int last = index.column();
+  int width = table->columnWidth(last) - 1;
+  while (width < need && last < limit) width += table->columnWidth(++last);
+  return last;
+}
+
+// Paints a cell as the style does, then its text in runs, then the mark of
+// a note. A text that runs on over its neighbours is left to the table,
+// which paints it after the grid lines so that none crosses it.
 class OverflowDelegate final : public QStyledItemDelegate {
  public:
   OverflowDelegate(QTableView* table) : QStyledItemDelegate(table), table_(table) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const int alignment = index.data(Qt::TextAlignmentRole).toInt();
-    const int margin = 3;
-    if (!(alignment & Qt::AlignLeft) || text.isEmpty() || text.contains(u'\n') ||
-        option.fontMetrics.horizontalAdvance(text) + 2 * margin <= option.rect.width() ||
-        table_->rowSpan(index.row(), index.column()) > 1) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
-    }
-    QRect area = option.rect;
-    const QAbstractItemModel* model = index.model();
-    const int after = index.column() + table_->columnSpan(index.row(), index.column());
-    for (int column = after; column < model->columnCount(); ++column) {
-      if (area.width() >= option.fontMetrics.horizontalAdvance(text) + 2 * margin) break;
-      const QModelIndex next = model->index(index.row(), column);
-      if (table_->isColumnHidden(column) || !next.data(Qt::DisplayRole).toString().isEmpty() ||
-          next.data(Qt::BackgroundRole).isValid() || table_->rowSpan(index.row(), column) > 1 ||
-          table_->columnSpan(index.row(), column) > 1 ||
-          table_->model()->flags(next) == Qt::NoItemFlags) {
-        break;
-      }
-      area.setRight(table_->visualRect(next).right());
-    }
     QStyleOptionViewItem bare = option;
     initStyleOption(&bare, index);
     bare.text.clear();
     table_->style()->drawControl(QStyle::CE_ItemViewItem, &bare, painter, table_);
-    painter->save();
-    painter->setFont(option.font);
-    const QVariant foreground = index.data(Qt::ForegroundRole);
-    painter->setPen(foreground.isValid() ? foreground.value<QBrush>().color()
-                                         : option.palette.color(option.state & QStyle::State_Selected
-                                                                    ? QPalette::HighlightedText
-                                                                    : QPalette::Text));
-    painter->setClipRect(area);
-    painter->drawText(area.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-    painter->restore();
+    if (RunOnEnd(table_, index) == index.column()) {
+      PaintCellText(*painter, option, index, option.rect, table_->rowSpan(index.row(), index.column()) > 1);
+    }
+    if (!index.data(Qt::ToolTipRole).toString().isEmpty()) {
+      // The note's mark: a small red triangle in the top-right corner.
+      const QRect& r = option.rect;
+      const int side = 6;
+      painter->save();
+      painter->setRenderHint(QPainter::Antialiasing, false);
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(QColor(Qt::red));
+      painter->drawPolygon(QPolygon({QPoint(r.right() - side + 1, r.top()), QPoint(r.right() + 1, r.top()),
+                                     QPoint(r.right() + 1, r.top() + side)}));
+      painter->restore();
+    }
   }
 
  private:
@@ -88,6 +218,18 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
   const sheet::CellRef cell = CellOf(index);
   switch (role) {
     case Qt::DisplayRole: return QString::fromStdString(sheet_->Shown(cell));
+    case Qt::UserRole: {
+      QString html;
+      for (const sheet::TextRun& run : sheet_->Runs(cell)) {
+        const QString text = QString::fromStdString(run.text).toHtmlEscaped();
+        switch (run.placement) {
+          case sheet::TextPlacement::Plain: html += text; break;
+          case sheet::TextPlacement::Raised: html += "<sup>" + text + "</sup>"; break;
+          case sheet::TextPlacement::Lowered: html += "<sub>" + text + "</sub>"; break;
+        }
+      }
+      return html;
+    }
     case Qt::EditRole: return QString::fromStdString(sheet_->Typed(cell));
     case Qt::ForegroundRole:
       if (sheet_->ShownRed(cell)) return QBrush(Qt::red);
@@ -114,11 +256,16 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
 }
 
 bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!sheet_ || !index.isValid() || role != Qt::EditRole) return false;
-  if (!sheet_->Edit(CellOf(index), value.toString().toStdString())) return false;
+  if (role != Qt::EditRole) return false;
+  return Edit(index, value.toString()).accepted;
+}
+
+sheet::EditResult SheetModel::Edit(const QModelIndex& index, const QString& typed) {
+  if (!sheet_ || !index.isValid()) return {};
+  sheet::EditResult result = sheet_->Edit(CellOf(index), typed.toStdString());
   // The edit may have changed any cell that depends on this one.
-  emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
-  return true;
+  if (result) emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
+  return result;
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
@@ -128,22 +275,185 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
   return flags;
 }
 
+sheet::TextRuns SheetModel::Runs(const QModelIndex& index) const {
+  if (!sheet_ || !index.isValid()) return {};
+  return sheet_->Runs(CellOf(index));
+}
+
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   if (orientation == Qt::Horizontal) return QString::fromStdString(sheet::ColumnText(section + 1));
   return section + 1;
 }
 
-SheetView::SheetView(QWidget* parent) : QWidget(parent), model_(new SheetModel(this)), table_(new QTableView(this)) {
+// The table of the grid, editing as a spreadsheet does: at most one editor
+// is open, and its text reaches the sheet or stays in the editor. After the
+// cells and grid lines are painted, the texts that run on over empty
+// neighbours are painted across them, on a clean background.
+class SheetTable final : public QTableView {
+ public:
+  SheetTable(SheetModel* model, QWidget* parent) : QTableView(parent), model_(model) { setModel(model); }
+
+  // Commits the open editor, if any, and closes it. False, after the
+  // message, when the sheet refuses its text: the editor stays open with it.
+  bool CommitOpenEditor() {
+    if (!editor_) return true;
+    if (!Commit()) return false;
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    return true;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QTableView::paintEvent(event);
+    if (!model() || model()->rowCount() == 0) return;
+    QPainter painter(viewport());
+    int first = rowAt(event->rect().top());
+    int last = rowAt(event->rect().bottom());
+    if (first < 0) first = 0;
+    if (last < 0) last = model()->rowCount() - 1;
+    const int grid = showGrid() ? 1 : 0;
+    for (int row = first; row <= last; ++row) {
+      if (isRowHidden(row)) continue;
+      for (int column = 0; column < model()->columnCount(); ++column) {
+        const QModelIndex index = model()->index(row, column);
+        const int end = RunOnEnd(this, index);
+        if (end == column) continue;
+        QRect area = visualRect(index).united(visualRect(index.siblingAtColumn(end)));
+        area.adjust(0, 0, -grid, -grid);
+        for (int k = column; k < end; ++k) {
+          const int x = columnViewportPosition(k) + columnWidth(k) - 1;
+          painter.fillRect(QRect(x, area.top(), 1, area.height()), palette().color(QPalette::Base));
+        }
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        if (selectionModel() && selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+        PaintCellText(painter, option, index, area, false);
+      }
+    }
+  }
+
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    if (!QTableView::edit(index, trigger, event)) return false;
+    auto* editor = qobject_cast<QLineEdit*>(indexWidget(index));
+    if (!editor || editor == editor_) return true;
+    editor_ = editor;
+    editing_ = index;
+    refused_ = nullptr;
+    // Room for every text a cell holds, in UTF-16 units; a longer paste is
+    // cut only where the sheet would refuse it anyway.
+    editor->setMaxLength(2 * (static_cast<int>(sheet::kMaxCellCharacters) + 1));
+    editor->installEventFilter(this);
+    if (trigger == EditKeyPressed) {  // F2: the caret after the text, nothing selected
+      editor->deselect();
+      editor->end(false);
+    } else if (trigger == DoubleClicked) {  // the caret where the click was
+      editor->deselect();
+      const auto* mouse = event && event->type() == QEvent::MouseButtonDblClick ? static_cast<QMouseEvent*>(event) : nullptr;
+      if (mouse) {
+        editor->setCursorPosition(editor->cursorPositionAt(editor->mapFrom(viewport(), mouse->position().toPoint())));
+      } else {
+        editor->end(false);
+      }
+    }
+    return true;
+  }
+
+  // The delegate commits on Enter and Tab.
+  void commitData(QWidget* editor) override {
+    if (editor != editor_) {
+      QTableView::commitData(editor);
+      return;
+    }
+    Commit();
+  }
+
+  // An editor whose text was just refused stays open; Escape closes it all
+  // the same.
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    if (editor == editor_) {
+      if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) return;
+      editor_ = nullptr;
+      refused_ = nullptr;
+    }
+    QTableView::closeEditor(editor, hint);
+  }
+
+  // Moving to another cell, by a click or the keys, commits first; a
+  // refused text keeps the cell being edited current.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+    if (editor_ && !restoring_ && previous == editing_) {
+      if (!Commit()) {
+        restoring_ = true;
+        selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+        restoring_ = false;
+        return;
+      }
+      closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    }
+    QTableView::currentChanged(current, previous);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (state() != EditingState && event->modifiers() == Qt::NoModifier) {
+      if (event->key() == Qt::Key_Delete) {
+        // Empties the unlocked cells of the selection; locked ones stay.
+        for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+          if (model_->flags(index) & Qt::ItemIsEditable) model_->Edit(index, QString());
+        }
+        return;
+      }
+      if (event->key() == Qt::Key_Backspace) {
+        if (edit(currentIndex(), EditKeyPressed, event) && editor_) editor_->clear();
+        return;
+      }
+    }
+    QTableView::keyPressEvent(event);
+  }
+
+  // The editor losing the focus (to a message box, another window) neither
+  // commits nor closes it, as the delegate would: a refused text would be
+  // lost. The editor itself still learns of it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (editor_ && watched == editor_ && event->type() == QEvent::FocusOut) {
+      static_cast<QObject*>(editor_.data())->event(event);
+      return true;
+    }
+    return QTableView::eventFilter(watched, event);
+  }
+
+ private:
+  // Puts the editor's text into its cell. False when the sheet refuses it,
+  // after the message naming why; the editor keeps the focus.
+  bool Commit() {
+    const sheet::EditResult result = model_->Edit(editing_, editor_->text());
+    if (result.accepted || result.refusal.empty()) {
+      refused_ = nullptr;
+      return true;
+    }
+    refused_ = editor_;
+    MessageBox(QString::fromStdString(result.refusal));
+    if (editor_) editor_->setFocus();
+    return false;
+  }
+
+  SheetModel* model_;
+  QPointer<QLineEdit> editor_;
+  QPersistentModelIndex editing_;
+  QPointer<QLineEdit> refused_;
+  bool restoring_ = false;
+};
+
+SheetView::SheetView(QWidget* parent)
+    : QWidget(parent), model_(new SheetModel(this)), table_(new SheetTable(model_, this)) {
   table_->setObjectName("SheetTable");
-  table_->setModel(model_);
   table_->setItemDelegate(new OverflowDelegate(table_));
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   table_->setWordWrap(false);
-  table_->horizontalHeader()->setDefaultSectionSize(80);
+  table_->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
   table_->horizontalHeader()->setStretchLastSection(true);
-  table_->verticalHeader()->setDefaultSectionSize(20);
+  table_->verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -167,8 +477,15 @@ void SheetView::SetWorkbook(sheet::Workbook book) {
     tabs_->setExpanding(false);
     for (int i = 0; i < book_.SheetCount(); ++i) tabs_->addTab(QString::fromStdString(book_.SheetAt(i).Name()));
     tabs_->setCurrentIndex(book_.Selected());
+    // The other sheet comes only after an open editor's text is in its cell.
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
-      if (index >= 0) ShowSheet(index);
+      if (index < 0 || index == book_.Selected()) return;
+      if (!table_->CommitOpenEditor()) {
+        const QSignalBlocker blocker(tabs_);
+        tabs_->setCurrentIndex(book_.Selected());
+        return;
+      }
+      ShowSheet(index);
     });
     static_cast<QVBoxLayout*>(layout())->addWidget(tabs_, 0, Qt::AlignLeft);
   }
@@ -184,7 +501,88 @@ void SheetView::ShowSheet(int index) {
     table_->setSpan(range.first.row - 1, range.first.column - 1, range.last.row - range.first.row + 1,
                     range.last.column - range.first.column + 1);
   }
+  FitToContent();
   table_->scrollToTop();
+  emit SheetShown(index);
+}
+
+void SheetView::SetColumnWidths(std::vector<int> widths) {
+  column_widths_ = std::move(widths);
+  if (book_.SheetCount() > 0) ShowSheet(book_.Selected());
+}
+
+// Starts from the designed sizes and widens columns and raises rows where
+// the shown sheet needs it: a text too long for its cell gets the width of
+// its cell, or of the empty cells it runs on over, at the last column it
+// covers, unless it is longer than 24 Chinese characters and its cell is
+// merged over rows enough to hold it wrapped; a text of several lines gets
+// their height; a column that holds a computed number or an input cell fits
+// an 11-character General number.
+void SheetView::FitToContent() {
+  const sheet::Sheet& sheet = book_.SheetAt(book_.Selected());
+  const QFontMetrics metrics(table_->font());
+  const int room = 2 * kTextMargin + 3;  // the margins, the grid line, a little air
+  const int number_width =
+      std::max(metrics.horizontalAdvance(QStringLiteral("88888888888")),
+               metrics.horizontalAdvance(QStringLiteral("-8.8888E+88"))) + room;
+  const int row_height = std::max(kDefaultRowHeight, metrics.height() + 6);
+  // Shorter lines keep to one line, as a heading or a formula reads best.
+  const int widest_line = 24 * metrics.horizontalAdvance(QChar(0x4E2D));  // 24 Chinese characters
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    table_->setColumnWidth(column, column < static_cast<int>(column_widths_.size())
+                                       ? column_widths_[static_cast<std::size_t>(column)]
+                                       : kDefaultColumnWidth);
+  }
+  table_->verticalHeader()->setDefaultSectionSize(row_height);
+  for (int row = 0; row < model_->rowCount(); ++row) table_->setRowHeight(row, row_height);
+
+  auto widen = [this](int first, int last, int need) {
+    int width = 0;
+    for (int column = first; column <= last; ++column) width += table_->columnWidth(column);
+    if (width < need) table_->setColumnWidth(last, table_->columnWidth(last) + need - width);
+  };
+  auto raise = [this](int first, int last, int need) {
+    int height = 0;
+    for (int row = first; row <= last; ++row) height += table_->rowHeight(row);
+    if (height < need) table_->setRowHeight(last, table_->rowHeight(last) + need - height);
+  };
+  // Texts that run on come last, when the widths of the cells they cover are known.
+  std::vector<QModelIndex> running_on;
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
+      const QModelIndex index = model_->index(row, column);
+      const sheet::CellRef cell = CellOf(index);
+      if (const auto merged = sheet.MergedRangeOf(cell); merged && !(merged->first == cell)) continue;
+      const int rows = table_->rowSpan(row, column);
+      const int columns = table_->columnSpan(row, column);
+      const bool computed = std::holds_alternative<double>(sheet.ValueAt(cell)) && sheet.Typed(cell).starts_with('=');
+      if (columns == 1 && (sheet.Editable(cell) || computed)) {
+        widen(column, column, number_width);
+      }
+      const sheet::TextRuns runs = sheet.Runs(cell);
+      if (runs.empty()) continue;
+      raise(row, row + rows - 1, LineCount(runs) * metrics.lineSpacing() + 6);
+      if (RunOnLimit(table_, index) > column) {
+        running_on.push_back(index);
+        continue;
+      }
+      const int need = TextRunsWidth(table_->font(), runs) + room;
+      if (rows > 1 && AllPlain(runs) && need > widest_line) {
+        // A long text merged over several rows may wrap, if it then fits their height.
+        int width = 0;
+        for (int c = column; c < column + columns; ++c) width += table_->columnWidth(c);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - room, 1 << 20), Qt::TextWordWrap,
+                                                   index.data().toString());
+        int height = 0;
+        for (int r = row; r < row + rows; ++r) height += table_->rowHeight(r);
+        if (need > width && wrapped.width() <= width - room && wrapped.height() + 6 <= height) continue;
+      }
+      widen(column, column + columns - 1, need);
+    }
+  }
+  for (const QModelIndex& index : running_on) {
+    widen(index.column(), RunOnLimit(table_, index), TextRunsWidth(table_->font(), model_->Runs(index)) + room);
+  }
 }
 
 sheet::Workbook& SheetView::Book() { return book_; }

@@ -3,14 +3,28 @@
 // below it. The view works on its own copy of the workbook, so edits last as
 // long as the view and never reach the document the window was given.
 //
-// A double-click, or typing, on a cell the sheet lets the user change opens
-// an editor with the cell's formula or typed text; Enter commits it and the
-// cells that depend on it show their new values. A locked cell of a
-// protected sheet opens no editor.
+// A double-click, F2, or typing, on a cell the sheet lets the user change
+// opens an editor with the cell's formula or typed text (typing replaces it,
+// Backspace starts with an empty text); Enter, a click on another cell or on
+// the other sheet's tab commits it and the cells that depend on it show their
+// new values; Escape drops it. A text the sheet refuses is not dropped: a
+// message says why and the editor stays open with it. Delete empties the
+// selected cells. A locked cell of a protected sheet opens no editor and
+// stays as it is.
+//
+// The grid sets raised and lowered characters (exponents, indices) smaller,
+// above or below the line, marks a cell that has a note with a small red
+// triangle in its top-right corner (the note is its tooltip), and lets a text
+// too long for its cell run on over the empty cells to its right, without
+// grid lines through it; a text of a cell merged over several rows wraps
+// within it. Each time it shows a sheet it widens columns and raises rows
+// until every shown text reads whole and every column that holds computed
+// numbers or inputs fits an 11-character General number.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QWidget>
+#include <vector>
 
 #include "tools/sheet/workbook.h"
 
@@ -20,6 +34,8 @@ class QTableView;
 namespace tarnix {
 
 // Model index (r - 1, c - 1) is cell (r, c) of the sheet it shows.
+// Qt::DisplayRole gives the shown text, Qt::UserRole the same text as HTML
+// with its raised runs in <sup> and lowered runs in <sub>.
 class SheetModel final : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -33,13 +49,19 @@ class SheetModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // A user's edit of the cell, as the sheet takes or refuses it.
+  sheet::EditResult Edit(const QModelIndex& index, const QString& typed);
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  // The shown text of the cell in runs (none for an empty cell).
+  sheet::TextRuns Runs(const QModelIndex& index) const;
 
  private:
   sheet::Sheet* sheet_ = nullptr;
   int rows_ = 0;
   int columns_ = 0;
 };
+
+class SheetTable;
 
 class SheetView : public QWidget {
   Q_OBJECT
@@ -51,14 +73,23 @@ class SheetView : public QWidget {
   sheet::Workbook& Book();
   QTableView* Table() const;
   QTabBar* Tabs() const;  // null when the workbook has one sheet
+  // The widths the columns start from, first column first, before they are
+  // widened to their content; columns after the list keep the default width.
+  void SetColumnWidths(std::vector<int> widths);
+
+ signals:
+  // A sheet is shown and laid out, at opening and when its tab is chosen.
+  void SheetShown(int index);
 
  private:
   void ShowSheet(int index);
+  void FitToContent();
 
   sheet::Workbook book_;
   SheetModel* model_;
-  QTableView* table_;
+  SheetTable* table_;
   QTabBar* tabs_ = nullptr;
+  std::vector<int> column_widths_;
 };
 
 }  // namespace tarnix

@@ -1,0 +1,882 @@
+#include "core/ui/multi_line_editor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextBoundaryFinder>
+#include <QTextLine>
+#include <algorithm>
+#include <cmath>
+
+namespace tarnix {
+namespace {
+
+// Space between the box's edge and its text, as Qt's editors leave it.
+constexpr int kMargin = 4;
+
+// Appends to `out` every line start s with from <= s <= to (from >= 1).
+void ScanStarts(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
+  const char16_t* const data = text.utf16();
+  const qsizetype size = text.size();
+  for (qsizetype i = from - 1; i < to; ++i) {  // i is the character before s
+    const char16_t c = data[i];
+    if (c > u'\r') continue;
+    if (c == u'\n' || (c == u'\r' && (i + 1 == size || data[i + 1] != u'\n'))) out.push_back(i + 1);
+  }
+}
+
+bool IsLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
+
+// The text the user typed or pasted with each of its line breaks (CR LF, a
+// lone CR or LF, a line or paragraph separator) made CR LF. A text whose
+// breaks are all CR LF already is handed back as it is, unshared; any other
+// is copied run by run.
+QString KeptLineBreaks(const QString& in) {
+  const char16_t* const data = QStringView(in).utf16();
+  const qsizetype size = in.size();
+  qsizetype lone = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    if (!IsLineBreak(data[i])) continue;
+    if (data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n') {
+      ++i;
+    } else {
+      ++lone;
+    }
+  }
+  if (lone == 0) return in;
+  QString out;
+  out.reserve(size + lone);
+  qsizetype run = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    if (!IsLineBreak(data[i])) continue;
+    out.append(QStringView(data + run, i - run));
+    out.append(u"\r\n");
+    if (data[i] == u'\r' && i + 1 < size && data[i + 1] == u'\n') ++i;
+    run = i + 1;
+  }
+  out.append(QStringView(data + run, size - run));
+  return out;
+}
+
+// What may be typed as text: no control characters (so neither Tab nor a
+// line break) and no Control chord.
+bool AcceptableTypedText(const QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty()) return false;
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  return std::none_of(text.begin(), text.end(),
+                      [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+enum class Motion {
+  NextChar, PreviousChar, NextWord, PreviousWord, NextLine, PreviousLine,
+  NextPage, PreviousPage, LineStart, LineEnd, TextStart, TextEnd
+};
+
+struct MotionKey {
+  QKeySequence::StandardKey move;
+  QKeySequence::StandardKey select;
+  Motion motion;
+};
+
+constexpr MotionKey kMotionKeys[] = {
+    {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Motion::NextChar},
+    {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, Motion::PreviousChar},
+    {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, Motion::NextWord},
+    {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, Motion::PreviousWord},
+    {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, Motion::NextLine},
+    {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, Motion::PreviousLine},
+    {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, Motion::NextPage},
+    {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, Motion::PreviousPage},
+    {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, Motion::LineStart},
+    {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, Motion::LineEnd},
+    {QKeySequence::MoveToStartOfBlock, QKeySequence::SelectStartOfBlock, Motion::LineStart},
+    {QKeySequence::MoveToEndOfBlock, QKeySequence::SelectEndOfBlock, Motion::LineEnd},
+    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Motion::TextStart},
+    {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Motion::TextEnd},
+};
+
+constexpr QKeySequence::StandardKey kEditKeys[] = {
+    QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+    QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Delete, QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord, QKeySequence::InsertParagraphSeparator,
+    QKeySequence::InsertLineSeparator,
+};
+
+// The texts of Qt's own editor menu, in Qt's translations.
+QString MenuText(const char* text) { return QCoreApplication::translate("QWidgetTextControl", text); }
+
+}  // namespace
+
+// ---- LineStarts --------------------------------------------------------------
+
+void LineStarts::Reset(QStringView text) {
+  starts_.assign(1, 0);
+  ScanStarts(text, 1, text.size(), starts_);
+}
+
+void LineStarts::Replace(QStringView text, qsizetype pos, qsizetype removed, qsizetype inserted) {
+  // A start s depends on the characters at s - 1 and s only: the old starts
+  // in [pos, pos + removed] are found again in [pos, pos + inserted] of the
+  // new text, and the later ones only move.
+  const qsizetype from = std::max<qsizetype>(pos, 1);
+  const auto lo = std::lower_bound(starts_.begin(), starts_.end(), from);
+  const auto hi = std::upper_bound(lo, starts_.end(), pos + removed);
+  if (hi == starts_.end()) {
+    starts_.erase(lo, hi);
+    ScanStarts(text, from, pos + inserted, starts_);
+    return;
+  }
+  const qsizetype delta = inserted - removed;
+  for (auto it = hi; it != starts_.end(); ++it) *it += delta;
+  std::vector<qsizetype> fresh;
+  ScanStarts(text, from, pos + inserted, fresh);
+  starts_.insert(starts_.erase(lo, hi), fresh.begin(), fresh.end());
+}
+
+qsizetype LineStarts::end(QStringView text, qsizetype line) const {
+  if (line + 1 >= count()) return text.size();
+  const qsizetype next = start(line + 1);
+  if (text[next - 1] == u'\n' && next - 2 >= start(line) && text[next - 2] == u'\r') return next - 2;
+  return next - 1;
+}
+
+qsizetype LineStarts::lineAt(qsizetype pos) const {
+  return (std::upper_bound(starts_.begin(), starts_.end(), pos) - starts_.begin()) - 1;
+}
+
+// ---- MultiLineEditor ---------------------------------------------------------
+
+MultiLineEditor::MultiLineEditor(QWidget* parent) : QAbstractScrollArea(parent) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  viewport()->setCursor(Qt::IBeamCursor);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  updateScrollBars();
+}
+
+MultiLineEditor::~MultiLineEditor() = default;
+
+void MultiLineEditor::setText(const QString& text) {
+  undo_.clear();
+  redo_.clear();
+  preedit_.clear();
+  replaceRange(0, text_.size(), text);
+  caret_ = anchor_ = 0;
+  goal_x_ = -1;
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+}
+
+void MultiLineEditor::appendText(const QString& text) {
+  if (text.isEmpty()) return;
+  undo_.clear();
+  redo_.clear();
+  replaceRange(text_.size(), 0, text);
+  // A caret after a lone CR that the appended text continues with LF would
+  // stand inside the CR LF: it goes before it.
+  caret_ = validPosition(caret_);
+  anchor_ = validPosition(anchor_);
+}
+
+qsizetype MultiLineEditor::validPosition(qsizetype pos) const {
+  pos = std::clamp<qsizetype>(pos, 0, text_.size());
+  if (pos > 0 && pos < text_.size() && text_[pos - 1] == u'\r' && text_[pos] == u'\n') --pos;
+  return pos;
+}
+
+void MultiLineEditor::measureLongestLine(qsizetype first_line, qsizetype last_line) {
+  qsizetype longest = -1;
+  for (qsizetype line = first_line; line <= last_line; ++line) {
+    const qsizetype chars = lineEnd(line) - lineStart(line);
+    if (chars > longest_chars_) {
+      longest_chars_ = chars;
+      longest = line;
+    }
+  }
+  if (longest >= 0) {
+    longest_width_ = std::max(longest_width_, layoutLine(longest)->lineAt(0).naturalTextWidth());
+  }
+}
+
+void MultiLineEditor::setReadOnly(bool read_only) {
+  read_only_ = read_only;
+  setAttribute(Qt::WA_InputMethodEnabled, !read_only);
+  viewport()->update();
+}
+
+QString MultiLineEditor::lineText(qsizetype line) const {
+  const qsizetype start = lineStart(line);
+  return text_.mid(start, lineEnd(line) - start);
+}
+
+void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QString& inserted) {
+  qsizetype first_line = 0;
+  if (pos == 0 && removed == text_.size()) {
+    text_ = inserted;
+    lines_.Reset(text_);
+    longest_chars_ = 0;
+    longest_width_ = 0;
+    widest_seen_ = 0;
+  } else {
+    if (pos == text_.size() && text_.isEmpty()) {
+      text_ = inserted;
+    } else if (pos == text_.size()) {
+      text_.append(inserted);
+    } else {
+      text_.replace(pos, removed, inserted);
+    }
+    lines_.Replace(text_, pos, removed, inserted.size());
+    first_line = lines_.lineAt(pos);
+  }
+  measureLongestLine(std::max<qsizetype>(first_line - 1, 0), lines_.lineAt(pos + inserted.size()));
+  updateScrollBars();
+  viewport()->update();
+}
+
+void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
+  if (read_only_) return;
+  const QString inserted = KeptLineBreaks(typed);
+  const qsizetype from = std::min(caret_, anchor_);
+  const qsizetype to = std::max(caret_, anchor_);
+  if (inserted.isEmpty() && from == to) return;
+  redo_.clear();
+  Edit* last = undo_.empty() ? nullptr : &undo_.back();
+  if (typing && from == to && last && last->typing && last->pos + last->inserted.size() == from) {
+    last->inserted.append(inserted);
+  } else {
+    undo_.push_back({from, text_.mid(from, to - from), inserted, caret_, anchor_, typing});
+  }
+  replaceRange(from, to - from, inserted);
+  caret_ = anchor_ = from + inserted.size();
+  goal_x_ = -1;
+  ensureCaretVisible();
+  restartBlink();
+  emit textEdited();
+}
+
+void MultiLineEditor::removeByUser(qsizetype from, qsizetype to) {
+  if (from == to) return;
+  anchor_ = from;
+  caret_ = to;
+  insertByUser(QString());
+}
+
+void MultiLineEditor::applyEdit(const Edit& edit, bool undoing) {
+  if (undoing) {
+    replaceRange(edit.pos, edit.inserted.size(), edit.removed);
+    caret_ = edit.caret_before;
+    anchor_ = edit.anchor_before;
+  } else {
+    replaceRange(edit.pos, edit.removed.size(), edit.inserted);
+    caret_ = anchor_ = edit.pos + edit.inserted.size();
+  }
+  goal_x_ = -1;
+  ensureCaretVisible();
+  restartBlink();
+  emit textEdited();
+}
+
+void MultiLineEditor::undo() {
+  if (read_only_ || undo_.empty()) return;
+  Edit edit = std::move(undo_.back());
+  undo_.pop_back();
+  applyEdit(edit, true);
+  redo_.push_back(std::move(edit));
+}
+
+void MultiLineEditor::redo() {
+  if (read_only_ || redo_.empty()) return;
+  Edit edit = std::move(redo_.back());
+  redo_.pop_back();
+  applyEdit(edit, false);
+  edit.typing = false;  // a redone edit takes no more typing
+  undo_.push_back(std::move(edit));
+}
+
+QString MultiLineEditor::selectedText() const {
+  const qsizetype from = std::min(caret_, anchor_);
+  return text_.mid(from, std::max(caret_, anchor_) - from);
+}
+
+void MultiLineEditor::selectAll() {
+  anchor_ = 0;
+  caret_ = text_.size();
+  goal_x_ = -1;
+  publishSelection();
+  viewport()->update();
+}
+
+void MultiLineEditor::copy() const {
+  if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void MultiLineEditor::cut() {
+  if (read_only_ || !hasSelection()) return;
+  copy();
+  removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_));
+}
+
+void MultiLineEditor::paste() {
+  if (read_only_) return;
+  const QString pasted = QGuiApplication::clipboard()->text();
+  if (!pasted.isEmpty()) insertByUser(pasted);
+}
+
+void MultiLineEditor::publishSelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (hasSelection() && clipboard->supportsSelection()) clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+// ---- Layout and geometry -----------------------------------------------------
+
+std::unique_ptr<QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
+  auto layout = std::make_unique<QTextLayout>(lineText(line), font(), viewport());
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTabStopDistance(80);
+  layout->setTextOption(option);
+  if (!preedit_.isEmpty() && line == lines_.lineAt(caret_)) {
+    const int column = static_cast<int>(caret_ - lineStart(line));
+    layout->setPreeditArea(column, preedit_);
+    QList<QTextLayout::FormatRange> formats = preedit_formats_;
+    for (auto& range : formats) range.start += column;
+    layout->setFormats(formats);
+  }
+  layout->beginLayout();
+  QTextLine text_line = layout->createLine();
+  text_line.setLineWidth(1e9);
+  text_line.setPosition(QPointF(0, 0));
+  layout->endLayout();
+  noteLineWidth(text_line.naturalTextWidth());
+  return layout;
+}
+
+void MultiLineEditor::noteLineWidth(qreal width) const {
+  if (width <= widest_seen_) return;
+  widest_seen_ = width;
+  if (widen_scheduled_) return;
+  widen_scheduled_ = true;
+  auto* self = const_cast<MultiLineEditor*>(this);
+  QMetaObject::invokeMethod(
+      self,
+      [self] {
+        self->widen_scheduled_ = false;
+        self->updateScrollBars();
+      },
+      Qt::QueuedConnection);
+}
+
+int MultiLineEditor::lineHeight() const { return std::max(1, fontMetrics().height()); }
+
+int MultiLineEditor::visibleLines() const {
+  return std::max(1, (viewport()->height() - 2 * kMargin) / lineHeight());
+}
+
+QPoint MultiLineEditor::contentOffset() const {
+  return QPoint(kMargin - horizontalScrollBar()->value(), kMargin);
+}
+
+void MultiLineEditor::updateScrollBars() {
+  QScrollBar* vertical = verticalScrollBar();
+  const int visible = visibleLines();
+  const qsizetype beyond = std::max<qsizetype>(0, lines_.count() - visible);
+  vertical->setRange(0, static_cast<int>(std::min<qsizetype>(beyond, INT_MAX)));
+  vertical->setPageStep(visible);
+  vertical->setSingleStep(1);
+  QScrollBar* horizontal = horizontalScrollBar();
+  const qreal width = std::max(longest_width_, widest_seen_) + 2 * kMargin + 1;
+  horizontal->setRange(0, std::max(0, static_cast<int>(std::ceil(width)) - viewport()->width()));
+  horizontal->setPageStep(viewport()->width());
+  horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
+}
+
+qsizetype MultiLineEditor::positionAt(QPoint point) const {
+  const QPoint offset = contentOffset();
+  const qsizetype row = static_cast<qsizetype>(std::floor(qreal(point.y() - offset.y()) / lineHeight()));
+  const qsizetype line = std::clamp<qsizetype>(verticalScrollBar()->value() + row, 0, lines_.count() - 1);
+  const auto layout = layoutLine(line);
+  return lineStart(line) + layout->lineAt(0).xToCursor(point.x() - offset.x());
+}
+
+QRect MultiLineEditor::caretRect() const {
+  const qsizetype line = lines_.lineAt(caret_);
+  const auto layout = layoutLine(line);
+  const int column = static_cast<int>(caret_ - lineStart(line)) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
+  const QPoint offset = contentOffset();
+  const qreal x = layout->lineAt(0).cursorToX(column);
+  const qsizetype row = line - verticalScrollBar()->value();
+  return QRect(offset.x() + static_cast<int>(x), offset.y() + static_cast<int>(row * lineHeight()), 1,
+               lineHeight());
+}
+
+void MultiLineEditor::ensureCaretVisible() {
+  const qsizetype line = lines_.lineAt(caret_);
+  QScrollBar* vertical = verticalScrollBar();
+  const int visible = visibleLines();
+  if (line < vertical->value()) {
+    vertical->setValue(static_cast<int>(line));
+  } else if (line >= vertical->value() + visible) {
+    vertical->setValue(static_cast<int>(line - visible + 1));
+  }
+  const auto layout = layoutLine(line);
+  const int x = static_cast<int>(layout->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line))));
+  updateScrollBars();
+  QScrollBar* horizontal = horizontalScrollBar();
+  const int room = viewport()->width() - 2 * kMargin - 1;
+  if (x < horizontal->value()) {
+    horizontal->setValue(x);
+  } else if (x > horizontal->value() + room) {
+    horizontal->setValue(x - room);
+  }
+}
+
+// ---- Caret -------------------------------------------------------------------
+
+void MultiLineEditor::setCursorPosition(qsizetype pos, bool select) {
+  moveCaret(validPosition(pos), select);
+}
+
+void MultiLineEditor::moveCaret(qsizetype pos, bool select, bool keep_goal) {
+  caret_ = pos;
+  if (!select) anchor_ = pos;
+  if (!keep_goal) goal_x_ = -1;
+  ensureCaretVisible();
+  restartBlink();
+  viewport()->update();
+}
+
+qsizetype MultiLineEditor::moved(qsizetype pos, int how) const {
+  const Motion motion = static_cast<Motion>(how);
+  const qsizetype line = lines_.lineAt(pos);
+  const qsizetype start = lineStart(line);
+  const qsizetype end = lineEnd(line);
+  const int column = static_cast<int>(pos - start);
+  switch (motion) {
+    case Motion::PreviousChar:
+    case Motion::PreviousWord:
+      if (pos == start) return line > 0 ? lineEnd(line - 1) : pos;
+      return start + layoutLine(line)->previousCursorPosition(
+                         column, motion == Motion::PreviousWord ? QTextLayout::SkipWords
+                                                                : QTextLayout::SkipCharacters);
+    case Motion::NextChar:
+    case Motion::NextWord:
+      if (pos == end) return line + 1 < lines_.count() ? lineStart(line + 1) : pos;
+      return start + layoutLine(line)->nextCursorPosition(
+                         column, motion == Motion::NextWord ? QTextLayout::SkipWords
+                                                            : QTextLayout::SkipCharacters);
+    case Motion::LineStart:
+      return start;
+    case Motion::LineEnd:
+      return end;
+    case Motion::TextStart:
+      return 0;
+    case Motion::TextEnd:
+      return text_.size();
+    default:
+      break;
+  }
+  // Up and down keep the caret's x across lines of different lengths.
+  qsizetype lines = 1;
+  if (motion == Motion::NextPage || motion == Motion::PreviousPage) lines = visibleLines();
+  const bool down = motion == Motion::NextLine || motion == Motion::NextPage;
+  const qsizetype target = std::clamp<qsizetype>(line + (down ? lines : -lines), 0, lines_.count() - 1);
+  if (target == line) return pos;
+  return lineStart(target) + layoutLine(target)->lineAt(0).xToCursor(goal_x_);
+}
+
+void MultiLineEditor::selectWordAt(qsizetype pos) {
+  const qsizetype line = lines_.lineAt(pos);
+  const qsizetype start = lineStart(line);
+  const QString text = lineText(line);
+  const qsizetype column = pos - start;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+  finder.setPosition(column);
+  qsizetype from = column;
+  if (column == text.size() || !finder.isAtBoundary()) from = std::max<qsizetype>(finder.toPreviousBoundary(), 0);
+  finder.setPosition(column);
+  qsizetype to = column == text.size() ? column : finder.toNextBoundary();
+  if (to < 0) to = text.size();
+  anchor_ = start + from;
+  caret_ = start + to;
+  goal_x_ = -1;
+  ensureCaretVisible();
+  publishSelection();
+  viewport()->update();
+}
+
+void MultiLineEditor::restartBlink() {
+  caret_shown_ = true;
+  const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+  if (hasFocus() && flash > 0) {
+    blink_.start(flash / 2, this);
+  } else {
+    blink_.stop();
+  }
+  viewport()->update();
+}
+
+// ---- Events ------------------------------------------------------------------
+
+bool MultiLineEditor::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    // The editing keys belong to the box, not to a window's shortcuts.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    bool ours = false;
+    if (mods == Qt::NoModifier || mods == Qt::ShiftModifier) {
+      ours = key->key() < Qt::Key_Escape || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+             key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Home ||
+             key->key() == Qt::Key_End || key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+             key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    }
+    for (const MotionKey& motion : kMotionKeys) ours = ours || key->matches(motion.move) || key->matches(motion.select);
+    for (const auto standard : kEditKeys) ours = ours || key->matches(standard);
+    if (ours) {
+      event->accept();
+      return true;
+    }
+  }
+  // Tab and Shift+Tab move the focus (QWidget::event does that before any
+  // key reaches keyPressEvent); a tab character is never typed.
+  return QAbstractScrollArea::event(event);
+}
+
+void MultiLineEditor::keyPressEvent(QKeyEvent* event) {
+  for (const MotionKey& motion : kMotionKeys) {
+    const bool select = event->matches(motion.select);
+    if (!select && !event->matches(motion.move)) continue;
+    const qsizetype from = std::min(caret_, anchor_);
+    const qsizetype to = std::max(caret_, anchor_);
+    // Left and right without Shift first drop a selection at its edge.
+    if (!select && from != to && motion.motion == Motion::PreviousChar) {
+      moveCaret(from, false);
+    } else if (!select && from != to && motion.motion == Motion::NextChar) {
+      moveCaret(to, false);
+    } else {
+      const bool vertical = motion.motion == Motion::NextLine || motion.motion == Motion::PreviousLine ||
+                            motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage;
+      if (vertical && goal_x_ < 0) {
+        const qsizetype line = lines_.lineAt(caret_);
+        goal_x_ = layoutLine(line)->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line)));
+      }
+      moveCaret(moved(caret_, static_cast<int>(motion.motion)), select, vertical);
+      if (select) publishSelection();
+    }
+    return;
+  }
+  if (event == QKeySequence::SelectAll) {
+    selectAll();
+  } else if (event == QKeySequence::Copy) {
+    copy();
+  } else if (handleEditKey(event)) {
+  } else if (!read_only_ && AcceptableTypedText(event)) {
+    insertByUser(event->text(), true);
+  } else {
+    event->ignore();
+  }
+}
+
+bool MultiLineEditor::handleEditKey(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  const bool backspace = event->key() == Qt::Key_Backspace && (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
+  const bool known = backspace || event == QKeySequence::Cut || event == QKeySequence::Paste ||
+                     event == QKeySequence::Undo || event == QKeySequence::Redo ||
+                     event == QKeySequence::Delete || event == QKeySequence::DeleteStartOfWord ||
+                     event == QKeySequence::DeleteEndOfWord ||
+                     event == QKeySequence::InsertParagraphSeparator ||
+                     event == QKeySequence::InsertLineSeparator;
+  if (!known) return false;
+  if (read_only_) return true;
+  const qsizetype from = std::min(caret_, anchor_);
+  const qsizetype to = std::max(caret_, anchor_);
+  if (event == QKeySequence::Cut) {
+    cut();
+  } else if (event == QKeySequence::Paste) {
+    paste();
+  } else if (event == QKeySequence::Undo) {
+    undo();
+  } else if (event == QKeySequence::Redo) {
+    redo();
+  } else if (event == QKeySequence::InsertParagraphSeparator || event == QKeySequence::InsertLineSeparator) {
+    insertByUser(QStringLiteral("\r\n"));
+  } else if (from != to) {
+    removeByUser(from, to);
+  } else if (backspace) {
+    removeByUser(moved(caret_, static_cast<int>(Motion::PreviousChar)), caret_);
+  } else if (event == QKeySequence::Delete) {
+    removeByUser(caret_, moved(caret_, static_cast<int>(Motion::NextChar)));
+  } else if (event == QKeySequence::DeleteStartOfWord) {
+    removeByUser(moved(caret_, static_cast<int>(Motion::PreviousWord)), caret_);
+  } else {
+    removeByUser(caret_, moved(caret_, static_cast<int>(Motion::NextWord)));
+  }
+  return true;
+}
+
+void MultiLineEditor::inputMethodEvent(QInputMethodEvent* event) {
+  if (read_only_) {
+    event->ignore();
+    return;
+  }
+  if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+    // The input method replaces characters around the caret, on its line.
+    const qsizetype line = lines_.lineAt(caret_);
+    const qsizetype start = std::clamp(caret_ + event->replacementStart(), lineStart(line), lineEnd(line));
+    anchor_ = start;
+    caret_ = std::clamp(start + event->replacementLength(), lineStart(line), lineEnd(line));
+  }
+  if (!event->commitString().isEmpty()) {
+    insertByUser(event->commitString(), true);
+  } else if (hasSelection() && (event->replacementLength() > 0)) {
+    removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_));
+  }
+  preedit_ = event->preeditString();
+  preedit_cursor_ = static_cast<int>(preedit_.size());
+  preedit_formats_.clear();
+  for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+    if (attribute.type == QInputMethodEvent::Cursor) {
+      preedit_cursor_ = attribute.start;
+    } else if (attribute.type == QInputMethodEvent::TextFormat) {
+      const QTextCharFormat format = attribute.value.value<QTextFormat>().toCharFormat();
+      if (format.isValid()) preedit_formats_.append({attribute.start, attribute.length, format});
+    }
+  }
+  ensureCaretVisible();
+  viewport()->update();
+  event->accept();
+}
+
+QVariant MultiLineEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const qsizetype line = lines_.lineAt(caret_);
+  const qsizetype start = lineStart(line);
+  switch (query) {
+    case Qt::ImEnabled:
+      return !read_only_;
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+      return QRectF(caretRect().translated(viewport()->pos()));
+    case Qt::ImFont:
+      return font();
+    case Qt::ImCursorPosition:
+      return static_cast<int>(caret_ - start);
+    case Qt::ImAnchorPosition:
+      return static_cast<int>(std::clamp(anchor_, start, lineEnd(line)) - start);
+    case Qt::ImAbsolutePosition:
+      return static_cast<qlonglong>(caret_);
+    case Qt::ImSurroundingText:
+      return lineText(line);
+    case Qt::ImTextBeforeCursor:
+      return text_.mid(start, caret_ - start);
+    case Qt::ImTextAfterCursor:
+      return text_.mid(caret_, lineEnd(line) - caret_);
+    case Qt::ImCurrentSelection:
+      return selectedText();
+    case Qt::ImHints:
+      return static_cast<int>(Qt::ImhMultiLine);
+    default:
+      return QAbstractScrollArea::inputMethodQuery(query);
+  }
+}
+
+void MultiLineEditor::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  // A list tabbed into starts at its first character.
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+    moveCaret(0, false);
+  }
+  restartBlink();
+}
+
+void MultiLineEditor::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  blink_.stop();
+  viewport()->update();
+}
+
+void MultiLineEditor::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const QPoint offset = contentOffset();
+  const int height = lineHeight();
+  const qsizetype top = verticalScrollBar()->value();
+  const QRect area = event->rect();
+  const qsizetype first = top + std::max(0, (area.top() - offset.y()) / height);
+  const qsizetype last = std::min(lines_.count() - 1, top + std::max(0, (area.bottom() - offset.y()) / height));
+  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+  const qsizetype from = std::min(caret_, anchor_);
+  const qsizetype to = std::max(caret_, anchor_);
+  const qsizetype caret_line = lines_.lineAt(caret_);
+  painter.setPen(palette().color(group, QPalette::Text));
+  for (qsizetype line = first; line <= last; ++line) {
+    const QPointF at(offset.x(), offset.y() + static_cast<qreal>(line - top) * height);
+    const auto layout = layoutLine(line);
+    const qsizetype start = lineStart(line);
+    const qsizetype end = lineEnd(line);
+    QList<QTextLayout::FormatRange> selection;
+    if (from < to && from <= end && to > start) {
+      QTextLayout::FormatRange range;
+      range.start = static_cast<int>(std::max(from, start) - start);
+      range.length = static_cast<int>(std::min(to, end) - std::max(from, start));
+      range.format.setBackground(palette().brush(group, QPalette::Highlight));
+      range.format.setForeground(palette().brush(group, QPalette::HighlightedText));
+      selection.append(range);
+      if (to > end) {  // the line break is selected too
+        const qreal x = at.x() + layout->lineAt(0).naturalTextWidth();
+        painter.fillRect(QRectF(x, at.y(), fontMetrics().horizontalAdvance(u' '), height),
+                         palette().brush(group, QPalette::Highlight));
+      }
+    }
+    layout->draw(&painter, at, selection);
+    if (line == caret_line && hasFocus() && caret_shown_ && !read_only_) {
+      const int column = static_cast<int>(caret_ - start) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
+      layout->drawCursor(&painter, at, column, 1);
+    }
+  }
+}
+
+void MultiLineEditor::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollBars();
+}
+
+void MultiLineEditor::scrollContentsBy(int, int) { viewport()->update(); }
+
+void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    if (triple_click_.isActive()) {  // a third click selects the line
+      triple_click_.stop();
+      const qsizetype line = lines_.lineAt(positionAt(point));
+      anchor_ = lineStart(line);
+      moveCaret(line + 1 < lines_.count() ? lineStart(line + 1) : text_.size(), true);
+      publishSelection();
+      return;
+    }
+    dragging_ = true;
+    moveCaret(positionAt(point), event->modifiers() & Qt::ShiftModifier);
+  } else if (event->button() == Qt::MiddleButton && !read_only_ &&
+             QGuiApplication::clipboard()->supportsSelection()) {
+    const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    moveCaret(positionAt(point), false);
+    if (!pasted.isEmpty()) insertByUser(pasted);
+  } else {
+    event->ignore();
+  }
+}
+
+void MultiLineEditor::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
+  drag_point_ = event->position().toPoint();
+  moveCaret(positionAt(drag_point_), true);
+  // Held above, below or beside the text, the selection scrolls on.
+  if (viewport()->rect().contains(drag_point_)) {
+    drag_scroll_.stop();
+  } else if (!drag_scroll_.isActive()) {
+    drag_scroll_.start(50, this);
+  }
+}
+
+void MultiLineEditor::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = false;
+  drag_scroll_.stop();
+  publishSelection();
+}
+
+void MultiLineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  selectWordAt(positionAt(event->position().toPoint()));
+  triple_click_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
+}
+
+void MultiLineEditor::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  auto add = [&](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
+    QAction* action = menu.addAction(MenuText(text) + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, slot);
+  };
+  const bool editable = !read_only_;
+  const bool pastable = editable && !QGuiApplication::clipboard()->text().isEmpty();
+  add("&Undo", QKeySequence::Undo, editable && isUndoAvailable(), &MultiLineEditor::undo);
+  add("&Redo", QKeySequence::Redo, editable && isRedoAvailable(), &MultiLineEditor::redo);
+  menu.addSeparator();
+  add("Cu&t", QKeySequence::Cut, editable && hasSelection(), &MultiLineEditor::cut);
+  add("&Copy", QKeySequence::Copy, hasSelection(), &MultiLineEditor::copy);
+  add("&Paste", QKeySequence::Paste, pastable, &MultiLineEditor::paste);
+  QAction* remove = menu.addAction(MenuText("Delete"));
+  remove->setEnabled(editable && hasSelection());
+  connect(remove, &QAction::triggered, this,
+          [this] { removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_)); });
+  menu.addSeparator();
+  add("Select All", QKeySequence::SelectAll, !text_.isEmpty(), &MultiLineEditor::selectAll);
+  menu.exec(event->globalPos());
+}
+
+// Text dropped on the box goes in where it is dropped, as a paste would.
+void MultiLineEditor::dragEnterEvent(QDragEnterEvent* event) {
+  if (!read_only_ && event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void MultiLineEditor::dragMoveEvent(QDragMoveEvent* event) {
+  if (read_only_ || !event->mimeData()->hasText()) return;
+  moveCaret(positionAt(event->position().toPoint()), false);
+  event->acceptProposedAction();
+}
+
+void MultiLineEditor::dropEvent(QDropEvent* event) {
+  if (read_only_ || !event->mimeData()->hasText()) return;
+  moveCaret(positionAt(event->position().toPoint()), false);
+  insertByUser(event->mimeData()->text());
+  event->acceptProposedAction();
+}
+
+void MultiLineEditor::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == blink_.timerId()) {
+    caret_shown_ = !caret_shown_;
+    viewport()->update(caretRect().adjusted(-2, 0, 2, 0));  // only the caret's line is laid out again
+  } else if (event->timerId() == drag_scroll_.timerId()) {
+    const QRect inside = viewport()->rect();
+    QScrollBar* vertical = verticalScrollBar();
+    QScrollBar* horizontal = horizontalScrollBar();
+    if (drag_point_.y() < inside.top()) vertical->setValue(vertical->value() - 1);
+    if (drag_point_.y() > inside.bottom()) vertical->setValue(vertical->value() + 1);
+    if (drag_point_.x() < inside.left()) horizontal->setValue(horizontal->value() - horizontal->singleStep());
+    if (drag_point_.x() > inside.right()) horizontal->setValue(horizontal->value() + horizontal->singleStep());
+    caret_ = positionAt(drag_point_);
+    viewport()->update();
+  } else if (event->timerId() == triple_click_.timerId()) {
+    triple_click_.stop();
+  } else {
+    QAbstractScrollArea::timerEvent(event);
+  }
+}
+
+void MultiLineEditor::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    // Widths change with the font: measure the longest line again.
+    widest_seen_ = 0;
+    longest_width_ = 0;
+    longest_chars_ = 0;
+    measureLongestLine(0, lines_.count() - 1);
+    updateScrollBars();
+    viewport()->update();
+  }
+}
+
+}  // namespace tarnix

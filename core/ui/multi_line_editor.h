@@ -1,0 +1,165 @@
+// The editor of a multi-line text box. It edits the box's kept text itself,
+// CR LF and all, as one buffer with an index of line starts, and lays out
+// and paints only the lines on the screen, so that a listing of millions of
+// records shows as fast as it is appended. CR LF, a lone CR and a lone LF
+// each end a line; a line break the user types or pastes becomes CR LF.
+// Lines never wrap; both scroll bars are always on.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QList>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+namespace tarnix {
+
+// Where the lines of a text start. A position s > 0 starts a line when the
+// character before it is LF, or is CR not followed by LF at s.
+class LineStarts {
+ public:
+  void Reset(QStringView text);
+  // Brings the index up to date after the characters [pos, pos + removed)
+  // of the old text were replaced by `inserted` characters, giving `text`.
+  void Replace(QStringView text, qsizetype pos, qsizetype removed, qsizetype inserted);
+
+  qsizetype count() const { return static_cast<qsizetype>(starts_.size()); }
+  qsizetype start(qsizetype line) const { return starts_[static_cast<std::size_t>(line)]; }
+  // The end of the line's characters, before its line break.
+  qsizetype end(QStringView text, qsizetype line) const;
+  // The line that holds the position.
+  qsizetype lineAt(qsizetype pos) const;
+
+ private:
+  std::vector<qsizetype> starts_{0};
+};
+
+class MultiLineEditor : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit MultiLineEditor(QWidget* parent = nullptr);
+  ~MultiLineEditor() override;
+
+  const QString& text() const { return text_; }
+  // What the program writes: no undo record, the caret at the start.
+  void setText(const QString& text);
+  // Adds the program's text at the end; the caret stays where it is.
+  void appendText(const QString& text);
+
+  bool isReadOnly() const { return read_only_; }
+  void setReadOnly(bool read_only);
+
+  qsizetype lineCount() const { return lines_.count(); }
+  QString lineText(qsizetype line) const;
+
+  qsizetype cursorPosition() const { return caret_; }
+  qsizetype anchorPosition() const { return anchor_; }
+  // Puts the caret at a position (moved off the middle of a CR LF), keeping
+  // the selection's other end when `select` is true.
+  void setCursorPosition(qsizetype pos, bool select = false);
+  bool hasSelection() const { return caret_ != anchor_; }
+  QString selectedText() const;
+  void selectAll();
+  bool isUndoAvailable() const { return !undo_.empty(); }
+  bool isRedoAvailable() const { return !redo_.empty(); }
+
+ public slots:
+  void undo();
+  void redo();
+  void cut();
+  void copy() const;
+  void paste();
+
+ signals:
+  // The user changed the text (typing, an input method, paste, cut, delete,
+  // undo or redo).
+  void textEdited();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  struct Edit {
+    qsizetype pos = 0;
+    QString removed;
+    QString inserted;
+    qsizetype caret_before = 0;
+    qsizetype anchor_before = 0;
+    bool typing = false;
+  };
+
+  // Replaces [pos, pos + removed) by `inserted` in the buffer and the index.
+  void replaceRange(qsizetype pos, qsizetype removed, const QString& inserted);
+  // The user's edit: replaces the selection by `inserted` (line breaks made
+  // CR LF), with an undo record; typed characters in a row make one record.
+  void insertByUser(const QString& inserted, bool typing = false);
+  void removeByUser(qsizetype from, qsizetype to);
+  void applyEdit(const Edit& edit, bool undoing);
+  // Moved off the middle of a CR LF, where no caret stands.
+  qsizetype validPosition(qsizetype pos) const;
+
+  std::unique_ptr<QTextLayout> layoutLine(qsizetype line) const;
+  qsizetype lineStart(qsizetype line) const { return lines_.start(line); }
+  qsizetype lineEnd(qsizetype line) const { return lines_.end(text_, line); }
+  int lineHeight() const;
+  int visibleLines() const;
+  QPoint contentOffset() const;
+  qsizetype positionAt(QPoint viewport_point) const;
+  QRect caretRect() const;  // in viewport coordinates
+  qsizetype moved(qsizetype pos, int motion) const;
+  void moveCaret(qsizetype pos, bool select, bool keep_goal = false);
+  void ensureCaretVisible();
+  void updateScrollBars();
+  // Takes the lines first_line to last_line into the longest line known.
+  void measureLongestLine(qsizetype first_line, qsizetype last_line);
+  void noteLineWidth(qreal width) const;
+  void restartBlink();
+  void selectWordAt(qsizetype pos);
+  void publishSelection() const;
+  bool handleEditKey(QKeyEvent* event);
+
+  QString text_;
+  LineStarts lines_;
+  qsizetype caret_ = 0;
+  qsizetype anchor_ = 0;
+  qreal goal_x_ = -1;  // the x kept while moving up and down
+  bool read_only_ = false;
+  bool caret_shown_ = true;
+  QBasicTimer blink_;
+  QBasicTimer drag_scroll_;
+  QBasicTimer triple_click_;  // runs for a double-click interval after one
+  bool dragging_ = false;
+  QPoint drag_point_;
+  QString preedit_;
+  int preedit_cursor_ = 0;
+  QList<QTextLayout::FormatRange> preedit_formats_;
+  std::vector<Edit> undo_;
+  std::vector<Edit> redo_;
+  qsizetype longest_chars_ = 0;   // characters of the longest line known
+  qreal longest_width_ = 0;       // its width
+  mutable qreal widest_seen_ = 0;  // the widest line laid out so far
+  mutable bool widen_scheduled_ = false;
+};
+
+}  // namespace tarnix

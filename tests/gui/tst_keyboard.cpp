@@ -1,0 +1,374 @@
+// The keyboard across the program's windows, with real key events: Enter on
+// a focused button, F10, where the caret goes after a panel switch of the
+// main window, and a minimised window brought back by its menu item.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/ui/secondary_window.h"
+#include "core/ui/text_box.h"
+#include "gui_test_main.h"
+#include "gui_test_support.h"
+#include "tools/polygon_picture.h"
+
+using namespace tarnix;
+using namespace tarnix::test;
+
+namespace {
+
+void SettleClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+// The loaded top-level window with the given designer name.
+QWidget* TopLevel(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == name && w->isVisible()) return w;
+  }
+  return nullptr;
+}
+
+// The name of `widget` or of its nearest named parent (a text box's editor
+// answers for its box).
+QString NameOf(const QWidget* widget) {
+  while (widget && widget->objectName().isEmpty()) widget = widget->parentWidget();
+  return widget ? widget->objectName() : QString();
+}
+
+// Everything a click can change in a window, one line per item: each named
+// control's visibility, place and text, the drawings, the timers, the
+// keyboard focus, and the message and input boxes asked so far.
+QStringList State(QWidget* window, const MessageBoxRecorder& messages, int input_boxes) {
+  QStringList state;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty()) continue;
+    QString line = w->objectName() + (w->isVisibleTo(window) ? " shown " : " hidden ") +
+                   (w->isEnabled() ? "on " : "off ");
+    const QRect g = w->geometry();
+    line += QStringLiteral("%1,%2,%3x%4 ").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+    if (auto* box = qobject_cast<TextBox*>(w)) line += box->text();
+    if (auto* label = qobject_cast<QLabel*>(w)) line += label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) line += button->text() + (button->isChecked() ? " [x]" : "");
+    if (auto* picture = qobject_cast<PolygonPicture*>(w)) {
+      const QImage& image = picture->image();
+      line += QString::number(qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes())));
+    }
+    state.append(line);
+  }
+  for (QTimer* timer : window->findChildren<QTimer*>()) {
+    state.append(timer->objectName() + (timer->isActive() ? " runs " : " stops ") + QString::number(timer->interval()));
+  }
+  state.append("focus " + NameOf(window->focusWidget()));
+  state.append("messages " + messages.prompts().join(" | "));
+  state.append("input boxes " + QString::number(input_boxes));
+  return state;
+}
+
+// The first line where two states differ, for the failure message.
+QString FirstDifference(const QStringList& a, const QStringList& b) {
+  for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i) {
+    if (a[i] != b[i]) return a[i] + "  <>  " + b[i];
+  }
+  return QStringLiteral("%1 lines <> %2 lines").arg(a.size()).arg(b.size());
+}
+
+struct Outcome {
+  QStringList before;
+  QStringList after;
+};
+
+// Opens a window by the menu items `menus` (the main window itself is
+// "Form1"), runs `prepare` on it, gives `button` the keyboard focus and lets
+// `act` press it; the window's state before and after. The clock, the random
+// generator and the input boxes answer alike in every run.
+Outcome PressButton(const QString& menus, const QString& window_name, const std::function<void(QWidget*)>& prepare,
+                    const QString& button_name, const std::function<void(QAbstractButton*)>& act) {
+  Outcome outcome;
+  int input_boxes = 0;
+  SetClock([] { return QDateTime(QDate(2012, 10, 1), QTime(8, 30, 15)); });
+  SetRandomSource([] { return 0.3f; }, [] {});
+  SetInputBoxHandler([&input_boxes](const InputRequest&) {
+    static const QStringList answers = {"0", "0", "10", "0", "10", "5"};
+    return answers[input_boxes++ % answers.size()];
+  });
+  {
+    MainWindowFixture f;
+    for (const QString& menu : menus.split(',', Qt::SkipEmptyParts)) TriggerMenu(*f.form, menu);
+    QWidget* window = window_name == "Form1" ? f.form.get() : TopLevel(window_name);
+    if (window == nullptr) {
+      QTest::qFail(qPrintable("no window " + window_name), __FILE__, __LINE__);
+    } else {
+      // No tick may change the window while the runs are compared; a click
+      // that starts a timer still shows in its state.
+      for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
+      prepare(window);
+      auto* button = Named<QAbstractButton>(window, button_name);
+      window->activateWindow();
+      if (!QTest::qWaitForWindowActive(window)) QTest::qFail("window not active", __FILE__, __LINE__);
+      button->setFocus();
+      if (!button->hasFocus()) QTest::qFail("button without the focus", __FILE__, __LINE__);
+      outcome.before = State(window, f.messages, input_boxes);
+      act(button);
+      outcome.after = State(window, f.messages, input_boxes);
+    }
+  }
+  SetClock({});
+  SetRandomSource({}, {});
+  SetInputBoxHandler({});
+  SettleClosedWindows();
+  return outcome;
+}
+
+// Types one character into whatever holds the keyboard in `window`, as the
+// window system delivers a key.
+void Type(QWidget* window, char character) { QTest::keyClick(window->windowHandle(), character); }
+
+QMap<QString, QString> BoxTexts(QWidget* window) {
+  QMap<QString, QString> texts;
+  for (TextBox* box : window->findChildren<TextBox*>()) texts.insert(box->objectName(), box->text());
+  return texts;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    SettleClosedWindows();
+    QVERIFY(LoadedWindows().isEmpty());
+  }
+
+  // ---- Enter on a focused button ----------------------------------------------
+
+  void enterClicksTheFocusedButton_data() {
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    const int enter = Qt::Key_Return;
+    const int keypad = Qt::Key_Enter;
+    const int space = Qt::Key_Space;
+    // `before`: what the user does first, so that the button has something
+    // to do: "Text1=30" types into a box, "@Command2" clicks a button.
+    const auto row = [](const char* opening, const char* window, const char* before, const char* button, int key) {
+      const char* key_name = key == Qt::Key_Return ? "Enter" : key == Qt::Key_Enter ? "keypad Enter" : "Space";
+      QTest::addRow("%s %s %s", window, button, key_name) << opening << window << before << button << key;
+    };
+    // Main window: the three route panels.
+    row("zxjs", "Form1", "", "Command16", enter);  // 全线计算, straight line
+    row("zxjs", "Form1", "", "Command17", enter);  // 计算
+    row("pqx", "Form1", "", "Command8", enter);    // 全线计算, transition curve
+    row("pqx", "Form1", "", "Command8", keypad);
+    row("pqx", "Form1", "", "Command4", enter);      // 计算
+    row("sqxjs", "Form1", "@Command3", "Command3", enter);  // 全线计算, vertical curve
+    row("sqxjs", "Form1", "", "Command1", enter);           // 计算
+    row("sqxjs", "Form1", "", "Command13", enter);          // 判断
+    row("sqxjs", "Form1", "", "Command13", space);
+    // Coordinates: the mode buttons and the graphical compute buttons.
+    row("zbzfs", "Form3", "@Command2", "Command1", enter);
+    row("zbzfs", "Form3", "", "Command2", enter);
+    row("zbzfs", "Form3", "", "Command3", enter);
+    row("zbzfs", "Form3", "", "Command3", keypad);
+    row("zbzfs", "Form3", "", "Command3", space);
+    row("zbzfs", "Form3", "@Command2", "Command4", enter);
+    row("zbzfs", "Form3", "@Command2", "Command4", keypad);
+    // Angles.
+    row("jdzh", "Form4", "Text1=30", "Command1", enter);
+    for (const char* button : {"Command2", "Command3", "Command4", "Command5", "Command6"}) {
+      row("jdzh", "Form4", "", button, enter);
+    }
+    // Tunnel rings, the third and fourth with rings of their own.
+    const char* four_rings = "Text2=1,54,6,34\r\n2,54,6,34\r\n3,54,6,34\r\n4,54,6,34\r\n";
+    for (const char* button : {"Command2", "Command5", "Command8", "Command9"}) {
+      row("gpjs", "Form5", four_rings, button, enter);
+    }
+    // Games.
+    for (const char* button : {"Command1", "Command2", "Command3"}) row("sjb", "Form7", "", button, enter);
+    for (const char* button : {"Command1", "Command2", "Command3"}) row("dz", "Form8", "", button, enter);
+    row("dz", "Form8", "", "Command1", keypad);
+    // Polygon area: draw, and clear the drawing.
+    row("mj2,mj2", "Form11", "", "Command1", enter);
+    row("mj2,mj2", "Form11", "@Command1", "Command2", enter);
+  }
+
+  // Enter (or keypad Enter, or Space) on a focused button does what a
+  // mouse click on it does: the same effect, once.
+  void enterClicksTheFocusedButton() {
+    QFETCH(QString, opening);
+    QFETCH(QString, window);
+    QFETCH(QString, before);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    const auto prepare = [before](QWidget* w) {
+      if (before.startsWith('@')) {
+        Named<QAbstractButton>(w, before.mid(1))->click();
+      } else if (!before.isEmpty()) {
+        const qsizetype equals = before.indexOf('=');
+        Named<TextBox>(w, before.left(equals))->setText(before.mid(equals + 1));
+      }
+    };
+    const Outcome clicked =
+        PressButton(opening, window, prepare, button, [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); });
+    QVERIFY2(clicked.before != clicked.after, "a click changes nothing here: no effect to compare with");
+    const Outcome keyed = PressButton(opening, window, prepare, button, [key](QAbstractButton* b) {
+      QTest::keyClick(b, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    });
+    QVERIFY2(keyed.before == clicked.before, qPrintable(FirstDifference(keyed.before, clicked.before)));
+    QVERIFY2(keyed.after == clicked.after, qPrintable(FirstDifference(keyed.after, clicked.after)));
+  }
+
+  // Enter with Ctrl, Shift or Alt is not a click.
+  void modifiedEnterIsNoClick() {
+    const Outcome outcome = PressButton("sqxjs", "Form1", [](QWidget*) {}, "Command13", [](QAbstractButton* b) {
+      for (auto modifier : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) {
+        QTest::keyClick(b, Qt::Key_Return, modifier);
+      }
+    });
+    QVERIFY2(outcome.before == outcome.after, qPrintable(FirstDifference(outcome.before, outcome.after)));
+  }
+
+  // The real message and input boxes keep their own rule: Enter presses the
+  // default button.
+  void enterInMessageAndInputBoxesPressesTheDefault() {
+    MainWindowFixture f;
+    SetMessageBoxHandler({});
+    // Keys for the box that is up; a box still up after five seconds is
+    // closed, so that the test fails instead of hanging.
+    const auto answer = [](const QString& typed) {
+      QTimer::singleShot(0, [typed] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        if (!typed.isEmpty()) QTest::keyClicks(target, typed);
+        QTest::keyClick(target, Qt::Key_Return);
+      });
+      QTimer::singleShot(5000, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+      });
+    };
+    answer(QString());
+    QCOMPARE(MessageBox("?", MsgButtons::YesNo), MsgResult::Yes);
+    answer("12");
+    QCOMPARE(InputBox("?", "shuru", QString()), QString("12"));
+  }
+
+  // ---- F10 ---------------------------------------------------------------------
+
+  // F10 puts the menu bar in keyboard navigation as Alt does: the first menu
+  // is highlighted, Down opens it, and F10 again leaves the menu bar.
+  void f10ReachesTheMenuBar() {
+    MainWindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QMenuBar* bar = f.form->menuBar();
+    TriggerMenu(*f.form, "zxjs");
+    QWidget* box = f.ui().Text9->editor();
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    const QString text = f.ui().Text9->text();
+
+    // Alt, for comparison.
+    QTest::keyClick(box, Qt::Key_Alt);
+    QAction* by_alt = bar->activeAction();
+    QTest::keyClick(bar, Qt::Key_Escape);
+    box->setFocus();
+    QCOMPARE(bar->activeAction(), nullptr);
+
+    QTest::keyClick(box, Qt::Key_F10);
+    QCOMPARE(bar->activeAction(), f.ui().qvrn->menuAction());
+    QCOMPARE(bar->activeAction(), by_alt);
+    QVERIFY(bar->hasFocus());
+    QVERIFY(!f.ui().qvrn->isVisible());
+    QCOMPARE(f.ui().Text9->text(), text);
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(f.ui().qvrn->isVisible());
+    QTest::keyClick(f.ui().qvrn, Qt::Key_Escape);
+    QTRY_VERIFY(!f.ui().qvrn->isVisible());
+
+    QTest::keyClick(bar, Qt::Key_F10);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QVERIFY(!bar->hasFocus());
+  }
+
+  // ---- Focus after a panel switch ---------------------------------------------
+
+  void panelSwitchFocusesTheShownPanel_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("typedInto");
+    // "@TextN" puts the caret in that box; the last menu item is the switch.
+    QTest::newRow("平 竖: not Frame1's Text1 behind Frame4") << "pqx,@Text16,sqxjs" << "Text3";
+    QTest::newRow("直线 平") << "zxjs,@Text9,pqx" << "Text16";
+    QTest::newRow("竖 直线") << "sqxjs,@Text3,zxjs" << "Text9";
+    QTest::newRow("平 from the results table, then 竖") << "pqx,@Text1,sqxjs" << "Text3";
+    QTest::newRow("直线 平 直线: Frame3 stays") << "zxjs,pqx,@Text16,zxjs" << "Text16";
+    QTest::newRow("平 平: no panel, the window") << "pqx,@Text16,pqx" << "";
+    QTest::newRow("平 竖 竖: no panel, the window") << "pqx,sqxjs,@Text3,sqxjs" << "";
+    QTest::newRow("面积2 shown: the window") << "zxjs,@Text9,mj2,mj2" << "";
+  }
+  void panelSwitchFocusesTheShownPanel() {
+    QFETCH(QString, steps);
+    QFETCH(QString, typedInto);
+    MainWindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    for (const QString& step : steps.split(',')) {
+      if (step.startsWith('@')) {
+        QWidget* editor = Named<TextBox>(f.form.get(), step.mid(1))->editor();
+        editor->setFocus();
+        QVERIFY(editor->hasFocus());
+      } else {
+        TriggerMenu(*f.form, step);
+      }
+    }
+    const QMap<QString, QString> before = BoxTexts(f.form.get());
+    Type(f.form.get(), '5');
+    const QMap<QString, QString> after = BoxTexts(f.form.get());
+    QStringList changed;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+      if (after.value(it.key()) != it.value()) changed.append(it.key());
+    }
+    QCOMPARE(changed, typedInto.isEmpty() ? QStringList() : QStringList{typedInto});
+    if (!typedInto.isEmpty()) {
+      // Typed in beside the box's text, replacing none of it.
+      QCOMPARE(after[typedInto].size(), before[typedInto].size() + 1);
+      QVERIFY(after[typedInto].contains('5'));
+    }
+  }
+
+  // ---- A minimised window comes back --------------------------------------------
+
+  void minimisedWindowComesBack_data() {
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("角度转换") << "jdzh" << "jdzh" << "Form4";
+    QTest::newRow("面积2: hidden, then shown again") << "mj2,mj2" << "mj2,mj2" << "Form11";
+  }
+  void minimisedWindowComesBack() {
+    QFETCH(QString, opening);
+    QFETCH(QString, again);
+    QFETCH(QString, window);
+    MainWindowFixture f;
+    for (const QString& menu : opening.split(',')) TriggerMenu(*f.form, menu);
+    QWidget* w = TopLevel(window);
+    QVERIFY(w);
+    w->showMinimized();
+    QVERIFY(w->isMinimized());
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    for (const QString& menu : again.split(',')) TriggerMenu(*f.form, menu);
+    QCOMPARE(TopLevel(window), w);  // the same window, not a second one
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(w));
+  }
+};
+
+TARNIX_GUI_TEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"

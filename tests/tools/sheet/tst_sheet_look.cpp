@@ -1,0 +1,184 @@
+// What the spreadsheet windows show at their opening size: every text whole,
+// notes marked, and texts that run on over empty cells free of grid lines.
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTabBar>
+#include <QTableView>
+
+#include "main_window/skin.h"
+#include "tests/gui/gui_test_main.h"
+#include "tests/gui/gui_test_support.h"
+#include "tools/sheet/windows/form10.h"
+#include "tools/sheet/windows/form6.h"
+#include "tools/sheet/windows/sheet_view.h"
+
+namespace tarnix::test {
+namespace {
+
+constexpr int kTextMargin = 3;  // the blank the grid leaves each side of a text
+
+QModelIndex Cell(const QAbstractItemModel* model, const char* a1) {
+  const sheet::CellRef ref = sheet::ParseRef(a1);
+  return model->index(ref.row - 1, ref.column - 1);
+}
+
+QString Name(const QModelIndex& index) {
+  return QString::fromStdString(sheet::RefText({index.row() + 1, index.column() + 1}));
+}
+
+// Whether nothing stands in the cell, so that a text from its left may run on over it.
+bool Free(const QTableView* table, const QModelIndex& index) {
+  return index.data().toString().isEmpty() && !index.data(Qt::BackgroundRole).isValid() &&
+         table->rowSpan(index.row(), index.column()) == 1 && table->columnSpan(index.row(), index.column()) == 1;
+}
+
+// The cells whose shown text does not fit the room it has at the grid's
+// present sizes: its cell (its merged range, where it may wrap when that
+// spans rows), and for a left-aligned one-line text of an unmerged cell the
+// empty cells to its right as well.
+QStringList CutTexts(const QTableView* table) {
+  QStringList cut;
+  const QFontMetrics metrics(table->font());
+  const QAbstractItemModel* model = table->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    for (int column = 0; column < model->columnCount(); ++column) {
+      const QModelIndex index = model->index(row, column);
+      const QString text = index.data().toString();
+      if (text.isEmpty()) continue;
+      const QRect rect = table->visualRect(index);
+      const QStringList lines = text.split(u'\n');
+      int width = rect.width() - 1;
+      const bool unmerged = table->rowSpan(row, column) == 1 && table->columnSpan(row, column) == 1;
+      if (unmerged && lines.size() == 1 && (index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft)) {
+        for (int next = column + 1; next < model->columnCount() && Free(table, model->index(row, next)); ++next) {
+          width += table->columnWidth(next);
+        }
+      }
+      int need = 0;
+      for (const QString& line : lines) need = std::max(need, metrics.horizontalAdvance(line));
+      int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
+      if (need + 2 * kTextMargin > width && table->rowSpan(row, column) > 1) {
+        // A cell merged over rows wraps its text between words and Chinese characters.
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width - 2 * kTextMargin, 1 << 20), Qt::TextWordWrap, text);
+        need = wrapped.width();
+        height = wrapped.height();
+      }
+      if (need + 2 * kTextMargin > width || height > rect.height() - 1) cut << Name(index) + " " + text;
+    }
+  }
+  return cut;
+}
+
+// Types an 11-character General number into the first input of every
+// column (an unlocked cell of one column) and says where it does not fit.
+QStringList CutLongNumbers(QTableView* table) {
+  QStringList cut;
+  QAbstractItemModel* model = table->model();
+  for (int column = 0; column < model->columnCount(); ++column) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QModelIndex index = model->index(row, column);
+      if (!(model->flags(index) & Qt::ItemIsEditable) || table->columnSpan(row, column) > 1) continue;
+      if (!model->setData(index, "-1234.567891", Qt::EditRole)) continue;
+      if (index.data().toString() != "-1234.56789") cut << Name(index) + " shows " + index.data().toString();
+      const int need = QFontMetrics(table->font()).horizontalAdvance("-1234.56789") + 2 * kTextMargin;
+      if (need > table->columnWidth(column) - 1) cut << Name(index) + " too narrow";
+      break;
+    }
+  }
+  return cut;
+}
+
+void ExpectNone(const QStringList& faults) { QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; "))); }
+
+// Whole texts in both books, on both tabs of the figures, as they open.
+void CheckEveryTextWhole() {
+  {
+    Form6 form;
+    form.ShowModeless();
+    QTableView* table = Named<SheetView>(form.Window(), "Sheet1")->Table();
+    ExpectNone(CutTexts(table));
+    ExpectNone(CutLongNumbers(table));
+    form.Window()->close();
+  }
+  for (int tab : {1, 0}) {
+    Form10 form;
+    form.ShowModeless();
+    auto* sheet = Named<SheetView>(form.Window(), "Sheet1");
+    sheet->Tabs()->setCurrentIndex(tab);
+    ExpectNone(CutTexts(sheet->Table()));
+    ExpectNone(CutLongNumbers(sheet->Table()));
+    form.Window()->close();
+  }
+}
+
+}  // namespace
+
+class SheetLookTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
+  // A cell with a note carries a small red mark in its top-right corner.
+  void notesAreMarkedInRed() {
+    Form10 form;
+    form.ShowModeless();
+    QTableView* table = Named<SheetView>(form.Window(), "Sheet1")->Table();
+    const QImage image = table->viewport()->grab().toImage();
+    const QAbstractItemModel* model = table->model();
+    QVERIFY(!model->data(Cell(model, "E2"), Qt::ToolTipRole).toString().isEmpty());
+    for (const char* a1 : {"E2", "D2", "F2"}) {
+      const QRect rect = table->visualRect(Cell(model, a1));
+      const bool noted = QByteArray(a1) == "E2";
+      QCOMPARE(image.pixelColor(rect.right() - 2, rect.top() + 1) == QColor(Qt::red), noted);
+      QCOMPARE(image.pixelColor(rect.left() + 2, rect.top() + 1) == QColor(Qt::red), false);
+    }
+  }
+
+  // The levelling book's title runs on over the empty cells after A1, and
+  // no grid line crosses it; beside an empty cell the line stands.
+  void textRunningOnHasNoGridLineThroughIt() {
+    Form6 form;
+    form.ShowModeless();
+    QTableView* table = Named<SheetView>(form.Window(), "Sheet1")->Table();
+    const QImage image = table->viewport()->grab().toImage();
+    const int x = table->columnViewportPosition(1) + table->columnWidth(1) - 1;  // between B and C
+    auto line_pixels = [&](int row, const QColor& colour) {
+      int count = 0;
+      for (int y = table->rowViewportPosition(row); y < table->rowViewportPosition(row) + table->rowHeight(row) - 1; ++y) {
+        count += image.pixelColor(x, y) == colour ? 1 : 0;
+      }
+      return count;
+    };
+    const QColor grid = image.pixelColor(x, table->rowViewportPosition(1) + 2);  // B2, C2 are empty
+    QVERIFY(grid != QColor(Qt::white));
+    QCOMPARE(line_pixels(1, grid), table->rowHeight(1) - 1);
+    QVERIFY(line_pixels(0, grid) < table->rowHeight(0) / 4);  // the title's ink may share the colour
+    // The title's ink reaches past column B.
+    int ink = 0;
+    for (int y = 0; y < table->rowHeight(0) - 1; ++y) {
+      for (int dx = 1; dx < table->columnWidth(2); ++dx) ink += image.pixelColor(x + dx, y) != QColor(Qt::white);
+    }
+    QVERIFY(ink > 10);
+  }
+
+  // Every stored text and shown number reads whole at the opening size, and
+  // an 11-character General number fits every input column: in the default
+  // face and in the program's own faces (the last, for they stay set).
+  void everyTextReadsWholeAtOpeningSize() {
+    CheckEveryTextWhole();
+    ApplyWindowSystemDefaults();
+    SkinH_Attach();
+    CheckEveryTextWhole();
+  }
+};
+
+}  // namespace tarnix::test
+
+TARNIX_GUI_TEST_MAIN(tarnix::test::SheetLookTest)
+#include "tst_sheet_look.moc"
