@@ -64,9 +64,11 @@ inline std::string DesignList(std::int64_t points) {
   return text;
 }
 
-// A ring centre a few centimetres off the middle of that line.
-inline std::string MeasuredList(std::int64_t points) {
-  const double s = static_cast<double>(points / 2) + 0.3;
+// A ring centre a few centimetres off the middle of that line, or 50 m
+// past its last point, where every line read comes nearer than all before.
+inline std::string MeasuredList(std::int64_t points, bool beyond_end = false) {
+  const double s = beyond_end ? static_cast<double>(points) + 50.3
+                              : static_cast<double>(points / 2) + 0.3;
   const double a = 0.6 + 1e-6 * s;
   std::string text = "1,";
   AppendPlainNumberText(text, RoundHalfEven(2774000 + s * std::cos(a) - 0.04, 3));

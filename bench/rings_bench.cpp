@@ -1,6 +1,9 @@
-// One ring click against a design line of 10^4, 10^5 and 10^6 points:
+// One ring click against a design line of 10^4, 10^5 and 10^6 points, with
+// the ring centre in the middle of the line (second argument 0) and beyond
+// its last point (1), where every line read comes nearer than all before it
+// and is measured in full:
 // - Floor: the design list split into its lines and each line's four fields
-//   read once, nothing else;
+//   read once with std::from_chars, nothing else;
 // - Computation: the ring's three steps on the list text, no window;
 // - Click: the real "第一环计算" button of the tunnel-ring window, the list
 //   read out of Text1 and the results written into the ring's boxes;
@@ -32,9 +35,10 @@ using namespace tarnix;
 using bench::DesignList;
 using bench::MeasuredList;
 
-// Splits the list into lines and fields and reads every field once.
+// Splits the list into lines and fields and reads every field once with
+// std::from_chars.
 double ParseOnce(std::string_view rest) {
-  return bench::SumOfFields(rest, [](std::string_view field) { return StrictParse(field); });
+  return bench::SumOfFields(rest, bench::FromChars);
 }
 
 void BM_Floor(benchmark::State& state) {
@@ -45,7 +49,7 @@ void BM_Floor(benchmark::State& state) {
 
 void BM_Computation(benchmark::State& state) {
   const std::string design = DesignList(state.range(0));
-  const std::string measured = MeasuredList(state.range(0));
+  const std::string measured = MeasuredList(state.range(0), state.range(1));
   RingBoxes boxes;
   for (auto _ : state) {
     RunRingClick(design, measured, 1, boxes);
@@ -60,7 +64,7 @@ void BM_Click(benchmark::State& state) {
   ShowSecondaryWindow(window);
   Ui::Form5& ui = *window->ui();
   SetBoxText(ui.Text1, DesignList(state.range(0)));
-  SetBoxText(ui.Text2, MeasuredList(state.range(0)));
+  SetBoxText(ui.Text2, MeasuredList(state.range(0), state.range(1)));
   QApplication::processEvents();
   for (auto _ : state) ui.Command2->click();
   state.SetLabel(BoxText(ui.Text4) + " " + BoxText(ui.Text8));
@@ -78,7 +82,7 @@ void BM_ClickOverFloor(benchmark::State& state) {
   ShowSecondaryWindow(window);
   Ui::Form5& ui = *window->ui();
   SetBoxText(ui.Text1, design);
-  SetBoxText(ui.Text2, MeasuredList(state.range(0)));
+  SetBoxText(ui.Text2, MeasuredList(state.range(0), state.range(1)));
   QApplication::processEvents();
   double floor = 1e300, click = 1e300;
   for (auto _ : state) {
@@ -97,7 +101,7 @@ void BM_ClickOverFloor(benchmark::State& state) {
   window->Window()->close();
   QApplication::processEvents();
 }
-BENCHMARK(BM_ClickOverFloor)->RangeMultiplier(10)->Range(10'000, 1'000'000)
+BENCHMARK(BM_ClickOverFloor)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 // The fastest of the repetitions is the cost with the least disturbance from
@@ -106,10 +110,10 @@ double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 
 BENCHMARK(BM_Floor)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
     ->Repetitions(5)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_Computation)->RangeMultiplier(10)->Range(10'000, 1'000'000)
+BENCHMARK(BM_Computation)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
-BENCHMARK(BM_Click)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_Click)->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 

@@ -5,6 +5,39 @@
 #include "main_window/pictures.h"
 
 namespace tarnix {
+namespace {
+
+bool Opaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
+// The picture as a pixmap made from it holds it: an opaque picture in the
+// opaque format. Converted on the worker thread, the paint has no pass over
+// it left to make.
+QImage DrawForPixmap(int picture, QSize size) {
+  QImage image = DrawPicture(picture, size);
+  if (Opaque(image)) image.convertTo(QImage::Format_RGB32);
+  return image;
+}
+
+}  // namespace
+
+PreparedPicture::PreparedPicture(int picture, QSize inner, qreal ratio)
+    : picture_(picture),
+      size_(inner * ratio),
+      image_(std::async(std::launch::async, DrawForPixmap, picture, size_)) {}
+
+QImage PreparedPicture::Take(int picture, QSize size) {
+  if (!image_.valid()) return QImage();
+  QImage image = image_.get();
+  return picture == picture_ && size == size_ ? image : QImage();
+}
 
 DecorPicture::DecorPicture(QWidget* parent) : QFrame(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,11 +49,18 @@ void DecorPicture::setPicture(int picture) {
   update();
 }
 
+void DecorPicture::Prepare(QSize inner) { Prepare(PreparedPicture(picture_, inner, devicePixelRatioF())); }
+
+void DecorPicture::Prepare(PreparedPicture prepared) { prepared_ = std::move(prepared); }
+
 void DecorPicture::paintEvent(QPaintEvent* event) {
   const QRect inner = contentsRect();
   const qreal ratio = devicePixelRatioF();
-  if (cache_.isNull() || cache_.size() != inner.size() * ratio) {
-    cache_ = QPixmap::fromImage(DrawPicture(picture_, inner.size() * ratio));
+  const QSize size = inner.size() * ratio;
+  if (cache_.isNull() || cache_.size() != size) {
+    QImage image = prepared_.Take(picture_, size);
+    if (image.isNull()) image = DrawPicture(picture_, size);
+    cache_ = QPixmap::fromImage(std::move(image));
     cache_.setDevicePixelRatio(ratio);
   }
   {

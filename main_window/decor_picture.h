@@ -8,9 +8,27 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
+#include <future>
 
 namespace tarnix {
+
+// A decorative picture being drawn on a worker thread, for a client area
+// of a given size, so that a window can have it drawn while it is built.
+class PreparedPicture {
+ public:
+  PreparedPicture() = default;
+  PreparedPicture(int picture, QSize inner, qreal ratio);
+  // The picture, once drawn; a null image when it was prepared for another
+  // picture or size of device pixels, or not at all.
+  QImage Take(int picture, QSize size);
+
+ private:
+  int picture_ = -1;
+  QSize size_;  // in device pixels
+  std::future<QImage> image_;
+};
 
 class DecorPicture : public QFrame {
   Q_OBJECT
@@ -22,12 +40,20 @@ class DecorPicture : public QFrame {
   int picture() const { return picture_; }
   void setPicture(int picture);
 
+  // Starts drawing the picture for a client area of `inner` pixels on a
+  // worker thread, or takes one started before the box was built, so that
+  // the first paint at that size finds it drawn while the window is still
+  // being built; a paint at another size draws afresh.
+  void Prepare(QSize inner);
+  void Prepare(PreparedPicture prepared);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   int picture_ = 0;
   QPixmap cache_;  // the picture at the size last painted
+  PreparedPicture prepared_;
 };
 
 }  // namespace tarnix

@@ -37,6 +37,9 @@ namespace {
 // The client area below the menu bar: 15585 x 9345 twips.
 constexpr int kClientWidth = 15585 / kTwipsPerPixel;
 constexpr int kClientHeight = 9345 / kTwipsPerPixel;
+// Picture5's client area as the layout places it: 15375 x 10695 twips
+// inside a sunken panel frame 2 pixels wide.
+constexpr QSize kPicture5Inner(15375 / kTwipsPerPixel - 4, 10695 / kTwipsPerPixel - 4);
 
 // Header captions of the results box Text8, one per route panel.
 const char* const kTransitionHeader = "里程      X        Y     计算结果";
@@ -62,7 +65,14 @@ QWidget* AfterWindowSystemDefaults(QWidget* parent) {
 
 Form1::Form1(QWidget* parent)
     : QMainWindow(AfterWindowSystemDefaults(parent)), ui_(std::make_unique<Ui::Form1>()) {
+  // The paper under the client area and the route sketch are drawn on
+  // worker threads while the window is built (a sketch drawn for another
+  // size than Picture5 ends up with is drawn again at the first paint).
+  PreparedPicture paper(0, QSize(kClientWidth, kClientHeight), devicePixelRatioF());
+  PreparedPicture sketch(5, kPicture5Inner, devicePixelRatioF());
   ui_->setupUi(this);
+  ui_->centralwidget->Prepare(std::move(paper));
+  ui_->Picture5->Prepare(std::move(sketch));
   setWindowIcon(ProgramIcon());
 
   // Front to back: Frame2, Text8, Frame4, Frame1, Frame3, Picture5, Picture6.

@@ -4,14 +4,20 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tarnix {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void DrawPaper(QPainter& p, QSize size) {
+}  // namespace
+
+// Plotting paper: a sky-blue gradient from top to bottom under a faint
+// white grid, every fifth line stronger.
+void DrawPaperSheet(QPainter& p, QSize size) {
   QLinearGradient sky(0, 0, 0, size.height());
   sky.setColorAt(0.0, QColor(0xD8, 0xE6, 0xF2));
   sky.setColorAt(1.0, QColor(0xA8, 0xC2, 0xDA));
@@ -22,6 +28,34 @@ void DrawPaper(QPainter& p, QSize size) {
   p.setPen(QPen(QColor(255, 255, 255, 120), 1));
   for (int x = 0; x < size.width(); x += 80) p.drawLine(x, 0, x, size.height());
   for (int y = 0; y < size.height(); y += 80) p.drawLine(0, y, size.width(), y);
+}
+
+namespace {
+
+// The paper repeats every 80 pixels across, and each column of it depends
+// only on its place within those 80: one strip of them is drawn and copied
+// side by side, which gives the very pixels the whole sheet drawn at once
+// would, at a fraction of the cost of drawing every grid line.
+constexpr int kPaperPeriod = 80;
+
+void DrawPaper(QImage& image) {
+  const int width = image.width(), height = image.height();
+  QImage strip(std::min(kPaperPeriod, width), height, image.format());
+  {
+    QPainter p(&strip);
+    DrawPaperSheet(p, strip.size());
+  }
+  const auto strip_bytes = static_cast<std::size_t>(strip.bytesPerLine());
+  const int pixel_bytes = image.depth() / 8;
+  for (int y = 0; y < height; ++y) {
+    const uchar* from = strip.constScanLine(y);
+    uchar* to = image.scanLine(y);
+    for (int x = 0; x < width; x += kPaperPeriod) {
+      const int count = std::min(kPaperPeriod, width - x);
+      std::memcpy(to + static_cast<std::size_t>(x) * pixel_bytes, from,
+                  std::min(strip_bytes, static_cast<std::size_t>(count) * pixel_bytes));
+    }
+  }
 }
 
 // A plan of a route: a straight, a transition, a circular curve, a second
@@ -140,11 +174,15 @@ QPixmap IconPixmap(int side) {
 
 QImage DrawPicture(int picture, QSize size) {
   QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  if (picture != 5 && picture != 6) {
+    DrawPaper(image);
+    return image;
+  }
   QPainter painter(&image);
-  switch (picture) {
-    case 5: DrawAlignment(painter, size); break;
-    case 6: DrawRing(painter, size); break;
-    default: DrawPaper(painter, size); break;
+  if (picture == 5) {
+    DrawAlignment(painter, size);
+  } else {
+    DrawRing(painter, size);
   }
   return image;
 }

@@ -111,10 +111,16 @@ int SkinH_Attach() {
     if (attached) return 0;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return 1;
     int result = 0;
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-      QApplication::setStyle(style);
-    } else {
-      result = 2;
+    // Where the window system's own style is Fusion already, a fresh copy
+    // of it would change nothing but lay every control out again.
+    const bool fusion =
+        QApplication::style()->name().compare(QStringLiteral("Fusion"), Qt::CaseInsensitive) == 0;
+    if (!fusion) {
+      if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(style);
+      } else {
+        result = 2;
+      }
     }
     QApplication::setPalette(SkinPalette());
     attached = true;

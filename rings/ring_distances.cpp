@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "core/numbers.h"
 #include "rings/skip_on_failure.h"
@@ -92,13 +93,34 @@ DesignPoint ReadDesignPoint(std::string_view line, const RingCentre& centre, dou
     return point;
   }
   row.chainage = CheckedSingle(RoundHalfEven(chainage, 2));
+  row.distance = ListedDistance(dx, dy);
+  row.dz = CheckedSingle(RoundHalfEven(dz, 3));
+  return point;
+}
+
+float ListedDistanceInFull(double dx, double dy) {
   // The coordinate differences keep the 15 digits of their texts.
   const double dx_text = TextRoundTrip(dx);
   const double dy_text = TextRoundTrip(dy);
-  row.distance =
-      CheckedSingle(RoundHalfEven(std::sqrt(Finite(dx_text * dx_text + dy_text * dy_text)), 3));
-  row.dz = CheckedSingle(RoundHalfEven(dz, 3));
-  return point;
+  return CheckedSingle(RoundHalfEven(std::sqrt(Finite(dx_text * dx_text + dy_text * dy_text)), 3));
+}
+
+float ListedDistance(double dx, double dy) {
+  // Each text round trip moves a difference by at most 5.2e-15 of itself,
+  // so the root of the differences as they stand lies within 1e-14 of
+  // itself (and a few roundings) of the root of the texts. Unless that root
+  // in millimetres lies within 1e-12 of itself of a half millimetre, both
+  // round to the same millimetre and give the same distance; nearer to a
+  // half, or for differences too large to square safely, the distance is
+  // worked out in full.
+  const double squared = dx * dx + dy * dy;
+  if (squared < kFarLimitSquared) {
+    const double root = std::sqrt(squared);
+    const double millimetres = root * 1e3;
+    const double off_half = std::fabs(std::fabs(millimetres - std::nearbyint(millimetres)) - 0.5);
+    if (off_half > millimetres * 1e-12 + 1e-9) return CheckedSingle(RoundHalfEven(root, 3));
+  }
+  return ListedDistanceInFull(dx, dy);
 }
 
 bool Succeeds(RingCentre& centre, std::string_view measured_list, int ring) {
@@ -258,15 +280,35 @@ std::optional<std::string> NearestPairRecord(std::u16string_view design_list,
   return NearestPairRecordOf(design_list, measured_list, ring);
 }
 
-bool NearestPairSearch::ListedBelow(Point& a, Point& b) {
-  // The listed value never falls as the distance grows.
-  if (a.row.distance >= b.row.distance) return false;
+namespace ring_distances_detail {
+
+bool ListedClearlyBelow(float a, float b) {
+  if (!(a < b)) return false;
+  const double low = a, high = b;
   // The 7-digit text moves a distance by at most 5e-7 of itself and the
   // single-precision value read back by another 6e-8, so a distance more
   // than 2e-6 of b's below it is listed below it too.
-  if (static_cast<double>(a.row.distance) < static_cast<double>(b.row.distance) * (1 - 2e-6)) {
-    return true;
-  }
+  if (low < high * (1 - 2e-6)) return true;
+  // Closer than that: the text moves a distance by at most half a unit of
+  // its 7th digit, a unit of b's at most, and the value read back by
+  // another 6e-8 of itself; further apart than a unit of b's 7th digit and
+  // 2e-7 of b, the two cannot meet. The decade of b comes from a table of
+  // the distances a list holds, millimetres to 1e15 m.
+  static constexpr double kDecades[] = {1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,
+                                        1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
+                                        1e11, 1e12, 1e13, 1e14, 1e15};
+  const double* above = std::upper_bound(std::begin(kDecades), std::end(kDecades), high);
+  if (above == std::begin(kDecades) || above == std::end(kDecades)) return false;
+  const double unit = above[-1] * 1e-6;
+  return high - low > 1.01 * unit + 2e-7 * high;
+}
+
+}  // namespace ring_distances_detail
+
+bool NearestPairSearch::ListedBelow(Point& a, Point& b) {
+  // The listed value never falls as the distance grows.
+  if (a.row.distance >= b.row.distance) return false;
+  if (ring_distances_detail::ListedClearlyBelow(a.row.distance, b.row.distance)) return true;
   for (Point* point : {&a, &b}) {
     if (!point->listed) {
       point->listed_distance = ListedValue(point->row.distance);

@@ -134,6 +134,21 @@ bool Succeeds(RingCentre& centre, std::string_view measured_list, int ring);
 bool Succeeds(DesignPoint& point, std::string_view line, const RingCentre& centre,
               double far_squared = std::numeric_limits<double>::infinity());
 
+// The horizontal distance of a design point from a ring centre, as the
+// distance list gives it, from the plain coordinate differences dx and dy:
+// the differences through their 15-digit texts, the root of their squares
+// rounded half-even to 3 decimals, in single precision; the number errors
+// of those steps. ListedDistanceInFull takes every step; ListedDistance
+// gives the same value, taking the text round trips only where they can
+// change it.
+float ListedDistance(double dx, double dy);
+float ListedDistanceInFull(double dx, double dy);
+
+// Whether distance a is listed below distance b, decided without their
+// listed values where the two lie too far apart for their 7-digit texts to
+// meet; false where it cannot be decided so.
+bool ListedClearlyBelow(float a, float b);
+
 // Calls line_read(line) for each line of a list, without its CR LF, until it
 // returns false. Every line ended by CR LF is a line, and so is a non-empty
 // text after the last CR LF.

@@ -2,10 +2,12 @@
 # Builds the benchmarks in release mode and runs them: number texts against
 # the bare standard conversions, and the transition-curve listing through the
 # real click handler against the bare computation, and a tunnel-ring click
-# against reading its design list once.
+# against reading its design list once (centre mid-list and past the last
+# point), and start-up until the main window is painted against an empty
+# main window, both on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --bench
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARNIX_BENCH=ON
 cmake --build build/bench --target numbers_bench transition_listing_bench
 build/bench/bench/numbers_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -20,3 +22,5 @@ QT_QPA_PLATFORM=offscreen build/bench/bench/rings_bench --benchmark_report_aggre
 cmake --build build/bench --target text_box_bench
 QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter=UntilPainted
 QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter=PeakMemory
+cmake --build build/bench --target startup_bench
+xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/startup_bench --benchmark_report_aggregates_only=true

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -20,6 +21,7 @@
 #include "alignment/transition_point.h"
 #include "core/ui/text_box.h"
 #include "main_window/banner.h"
+#include "main_window/pictures.h"
 #include "tools/form11.h"
 
 using namespace tarnix;
@@ -140,6 +142,41 @@ class MainWindowTest : public QObject {
     for (const char* name : {"Option1", "Option2", "Option3", "Option4"}) {
       QVERIFY2(!Named<QRadioButton>(f.form.get(), name)->isChecked(), name);
     }
+  }
+
+  // The background paper is drawn as one strip copied across, and the
+  // window's first paint shows pictures drawn on worker threads while it
+  // was built: both must give the very pixels of the plain drawing.
+  void paperStripsGiveTheWholeSheet() {
+    for (const QSize size : {QSize(1039, 623), QSize(2078, 1246), QSize(161, 40), QSize(79, 17)}) {
+      QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+      {
+        QPainter p(&whole);
+        DrawPaperSheet(p, size);
+      }
+      QVERIFY2(DrawPicture(0, size) == whole, qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+    }
+  }
+
+  void firstPaintShowsThePicturesAsDrawn() {
+    MainWindowFixture f;
+    Named<QTimer>(f.ui().Picture5, "Timer1")->stop();
+    QWidget* form = f.form.get();
+    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto drawn = [](int picture, QSize size) {
+      return DrawPicture(picture, size).convertToFormat(QImage::Format_RGB32);
+    };
+    const QRect client(f.ui().centralwidget->mapTo(form, QPoint(0, 0)), f.ui().centralwidget->size());
+    // Picture5 as far as the client area shows it, the empty banner over it.
+    QWidget* sketch = f.ui().Picture5;
+    const QRect inner = sketch->contentsRect().translated(sketch->mapTo(form, QPoint(0, 0)));
+    const QRect visible = inner & client;
+    QVERIFY(visible.width() > 900 && visible.height() > 500);
+    QCOMPARE(shown.copy(visible),
+             drawn(5, inner.size()).copy(visible.translated(-inner.topLeft())));
+    // The paper left of Picture5.
+    const QRect paper(client.topLeft(), QSize(sketch->x(), client.height()));
+    QCOMPARE(shown.copy(paper), drawn(0, client.size()).copy(paper.translated(-client.topLeft())));
   }
 
   void stackingPutsPanelsBeforePictures() {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numbers.h"
@@ -256,6 +260,76 @@ TEST(NearestPair, ClickMatchesFullListOnCrowdedLines) {
     ClickRecord(design, "1,2774933.5,497606.25,50");
     ClickRecord(design, "1,2774936.5,497608.25,50");
   }
+}
+
+// The distance, bit for bit, or "fails" when a step of it fails.
+std::string DistanceOutcome(float (*distance)(double, double), double dx, double dy) {
+  try {
+    return std::to_string(std::bit_cast<std::uint32_t>(distance(dx, dy)));
+  } catch (const NumberError&) {
+    return "fails";
+  }
+}
+
+TEST(RingDistances, ListedDistanceShortcutMatchesEveryStep) {
+  using ring_distances_detail::ListedDistance;
+  using ring_distances_detail::ListedDistanceInFull;
+  std::vector<std::pair<double, double>> cases = {
+      {0, 0}, {-0.0, 0}, {3, 4}, {-3, -4}, {0.0005, 0}, {0.0015, 0}, {0.0025, 0},
+      {-0.0025, 0}, {0.9995, 0}, {0, 999.9995}, {1e-320, 0}, {1e-160, 1e-160},
+      {1e14, 1e14}, {7e14, 7e14}, {1e15, 0}, {1e16, 1}, {1e200, 1}, {1e-6, 1e-6}};
+  std::mt19937_64 random(20261214);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> ulps(-3, 3);
+  const auto nudged = [&](double x) {
+    for (int n = ulps(random); n != 0; n += n > 0 ? -1 : 1) {
+      x = std::nextafter(x, n > 0 ? HUGE_VAL : -HUGE_VAL);
+    }
+    return x;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    // Differences of surveyed coordinates far from the origin.
+    const double cx = RoundHalfEven(2774000 + 2000 * unit(random), 3);
+    const double cy = RoundHalfEven(497000 + 2000 * unit(random), 3);
+    const double px = RoundHalfEven(cx + 300 * (unit(random) - 0.5), 3);
+    const double py = RoundHalfEven(cy + 300 * (unit(random) - 0.5), 3);
+    cases.emplace_back(cx - px, cy - py);
+    // Distances at, just off and a hair off a half millimetre, from 1 mm to
+    // 1000 km, along the axes and at any bearing.
+    const double half = (std::floor(std::pow(10.0, 9 * unit(random))) + 0.5) / 1000;
+    const double bearing = 6.283185307179586 * unit(random);
+    cases.emplace_back(nudged(half), 0);
+    cases.emplace_back(0, -nudged(half));
+    cases.emplace_back(nudged(half * std::cos(bearing)), nudged(half * std::sin(bearing)));
+    cases.emplace_back(half * (1 + 1e-13 * (unit(random) - 0.5)), 0);
+    // Any magnitude, from 1e-12 to 1e16.
+    const double scale = std::pow(10.0, 28 * unit(random) - 12);
+    cases.emplace_back(scale * (unit(random) - 0.5), scale * (unit(random) - 0.5));
+  }
+  for (const auto& [dx, dy] : cases) {
+    ASSERT_EQ(DistanceOutcome(ListedDistance, dx, dy), DistanceOutcome(ListedDistanceInFull, dx, dy))
+        << std::hexfloat << dx << " " << dy;
+  }
+}
+
+TEST(NearestPair, ClearlyBelowOnlyWhereListedBelow) {
+  // Distances a few units of the 7th digit apart, from millimetres to
+  // 1e15 m, at the top and the bottom of their decades: whenever the
+  // shortcut calls one below the other, their listed values say so too.
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::uniform_int_distribution<int> units(0, 40);
+  int decided = 0;
+  for (int i = 0; i < 400000; ++i) {
+    const double decade = std::pow(10.0, std::floor(19 * unit(random)) - 3);
+    const double mantissa = i % 3 == 0 ? 9.99999 : i % 3 == 1 ? 1.0 : 1 + 9 * unit(random);
+    const auto a = static_cast<float>(RoundHalfEven(decade * mantissa, 3));
+    const auto b = static_cast<float>(a + decade * 1e-6 * units(random) / 10 * (1 + unit(random)));
+    if (!ring_distances_detail::ListedClearlyBelow(a, b)) continue;
+    ++decided;
+    ASSERT_LT(TextRoundTrip(a), TextRoundTrip(b)) << std::hexfloat << a << " " << b;
+  }
+  EXPECT_GT(decided, 100000);
 }
 
 }  // namespace
