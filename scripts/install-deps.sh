@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libfontconfig-dev
   fonts-wqy-microhei fonts-arphic-uming locales
   libgtest-dev libbenchmark-dev
 )
