@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode and runs them: number texts against
-# the bare standard conversions, and the transition-curve listing through the
-# real click handler against the bare computation, and a tunnel-ring click
+# the bare standard conversions, the transition-curve listing through the
+# real click handler against the bare computation, a tunnel-ring click
 # against reading its design list once (centre mid-list and past the last
-# point), and start-up until the main window is painted against an empty
-# main window, both on a virtual display.
+# point), big texts in the text boxes, and start-up until the main window is
+# painted against an empty main window on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --bench
