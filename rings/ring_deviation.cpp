@@ -1,10 +1,10 @@
 #include "rings/ring_deviation.h"
 
 #include <cmath>
-#include <vector>
 
 #include "core/numbers.h"
 #include "core/radians.h"
+#include "rings/list_text.h"
 #include "rings/ring_distances.h"
 #include "rings/skip_on_failure.h"
 
@@ -65,31 +65,26 @@ struct RingReadings {
 // Reads the record's two lines and ring `ring`'s line of the measured list,
 // one value per statement.
 RingReadings ReadRing(std::string_view record, std::string_view measured_list, int ring) {
-  const std::vector<std::string_view> lines = SplitText(record, "\r\n");
-  std::vector<std::string_view> first, second, centre;
-  if (lines.size() > 0) first = SplitText(lines[0], ",");
-  if (lines.size() > 1) second = SplitText(lines[1], ",");
-  {
-    const std::vector<std::string_view> measured_lines = SplitText(measured_list, "\r\n");
-    if (ring >= 1 && static_cast<std::size_t>(ring) <= measured_lines.size()) {
-      centre = SplitText(measured_lines[ring - 1], ",");
-    }
-  }
-  auto read = [](const std::vector<std::string_view>& fields, std::size_t i) {
-    return StrictParse(PartAt(fields, i));
+  // Field i of the record's first and second lines and of ring `ring`'s line
+  // of the measured list.
+  auto first = [record](std::size_t i) { return StrictParse(FieldAt(record, 0, i)); };
+  auto second = [record](std::size_t i) { return StrictParse(FieldAt(record, 1, i)); };
+  auto centre = [measured_list, ring](std::size_t i) {
+    if (ring < 1) throw MissingFieldError();
+    return StrictParse(FieldAt(measured_list, static_cast<std::size_t>(ring - 1), i));
   };
   RingReadings r;
-  RunStatement([&] { r.p1.x = read(first, 1); });
-  RunStatement([&] { r.p1.y = read(first, 2); });
-  RunStatement([&] { r.m.x = read(centre, 1); });
-  RunStatement([&] { r.m.y = read(centre, 2); });
-  RunStatement([&] { r.d1 = CheckedSingle(read(first, 3)); });
-  RunStatement([&] { r.d2 = read(second, 3); });
-  RunStatement([&] { r.p2.x = read(second, 1); });
-  RunStatement([&] { r.p2.y = read(second, 2); });
-  RunStatement([&] { r.ch1 = CheckedSingle(read(first, 0)); });
-  RunStatement([&] { r.ch2 = CheckedSingle(read(second, 0)); });
-  RunStatement([&] { r.v = read(first, 4); });
+  RunStatement([&] { r.p1.x = first(1); });
+  RunStatement([&] { r.p1.y = first(2); });
+  RunStatement([&] { r.m.x = centre(1); });
+  RunStatement([&] { r.m.y = centre(2); });
+  RunStatement([&] { r.d1 = CheckedSingle(first(3)); });
+  RunStatement([&] { r.d2 = second(3); });
+  RunStatement([&] { r.p2.x = second(1); });
+  RunStatement([&] { r.p2.y = second(2); });
+  RunStatement([&] { r.ch1 = CheckedSingle(first(0)); });
+  RunStatement([&] { r.ch2 = CheckedSingle(second(0)); });
+  RunStatement([&] { r.v = first(4); });
   return r;
 }
 

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 #include "core/numbers.h"
+#include "rings/list_text.h"
 #include "rings/skip_on_failure.h"
 
 namespace tarnix {
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
 
 // The first four comma-separated fields of a line; MissingFieldError when
 // it has fewer. Fields after the fourth are ignored.
@@ -21,38 +19,24 @@ struct FourFields {
 
 FourFields FirstFourFields(std::string_view line) {
   FourFields out;
-  std::size_t from = 0;
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t comma = line.find(',', from);
-    if (comma == std::string_view::npos) throw MissingFieldError();
-    out.field[i] = line.substr(from, comma - from);
-    from = comma + 1;
+  TextPieces fields(line, kFieldSeparator);
+  for (std::string_view& field : out.field) {
+    if (!fields.Next(field)) throw MissingFieldError();
   }
-  const std::size_t comma = line.find(',', from);
-  out.field[3] = line.substr(from, comma == std::string_view::npos ? std::string_view::npos
-                                                                    : comma - from);
   return out;
-}
-
-// Piece `index` of a text cut at every CR LF; MissingFieldError when the
-// text has fewer pieces.
-std::string_view PieceAt(std::string_view text, int index) {
-  std::size_t from = 0;
-  for (int i = 0; i < index; ++i) {
-    const std::size_t end = text.find(kLineEnd, from);
-    if (end == std::string_view::npos) throw MissingFieldError();
-    from = end + kLineEnd.size();
-  }
-  const std::size_t end = text.find(kLineEnd, from);
-  return text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
 }
 
 }  // namespace
 
 namespace ring_distances_detail {
+namespace {
 
-RingCentre ReadRingCentre(std::string_view measured_list, int ring) {
-  const FourFields f = FirstFourFields(PieceAt(measured_list, ring - 1));
+// Ring `ring`'s centre from line ring - 1 of the measured list (a ring
+// number below 1 reads the first line); the number errors of a missing or
+// bad line.
+RingCentre ParseRingCentre(std::string_view measured_list, int ring) {
+  const std::size_t line = ring > 1 ? static_cast<std::size_t>(ring - 1) : 0;
+  const FourFields f = FirstFourFields(PieceAt(measured_list, kLineEnd, line));
   RingCentre centre;
   centre.x = RoundHalfEven(StrictParse(f.field[1]), 3);
   centre.y = RoundHalfEven(StrictParse(f.field[2]), 3);
@@ -71,7 +55,8 @@ constexpr double kFarChainageLimit = 1e30;
 // `far_squared` then stops there (see NearestPairSearch::FarSquared).
 // Whatever fails, the whole line fails, so the order of the checks does not
 // matter.
-DesignPoint ReadDesignPoint(std::string_view line, const RingCentre& centre, double far_squared) {
+DesignPoint ParseDesignPoint(std::string_view line, const RingCentre& centre,
+                             double far_squared) {
   const FourFields f = FirstFourFields(line);
   DesignPoint point;
   RingDistanceRow& row = point.row;
@@ -98,6 +83,21 @@ DesignPoint ReadDesignPoint(std::string_view line, const RingCentre& centre, dou
   return point;
 }
 
+}  // namespace
+
+std::optional<RingCentre> ReadRingCentre(std::string_view measured_list, int ring) {
+  std::optional<RingCentre> centre;
+  RunStatement([&] { centre = ParseRingCentre(measured_list, ring); });
+  return centre;
+}
+
+std::optional<DesignPoint> ReadDesignPoint(std::string_view line, const RingCentre& centre,
+                                           double far_squared) {
+  std::optional<DesignPoint> point;
+  RunStatement([&] { point = ParseDesignPoint(line, centre, far_squared); });
+  return point;
+}
+
 float ListedDistanceInFull(double dx, double dy) {
   // The coordinate differences keep the 15 digits of their texts.
   const double dx_text = TextRoundTrip(dx);
@@ -121,53 +121,6 @@ float ListedDistance(double dx, double dy) {
     if (off_half > millimetres * 1e-12 + 1e-9) return CheckedSingle(RoundHalfEven(root, 3));
   }
   return ListedDistanceInFull(dx, dy);
-}
-
-bool Succeeds(RingCentre& centre, std::string_view measured_list, int ring) {
-  return RunStatement([&] { centre = ReadRingCentre(measured_list, ring); });
-}
-
-bool Succeeds(DesignPoint& point, std::string_view line, const RingCentre& centre,
-              double far_squared) {
-  return RunStatement([&] { point = ReadDesignPoint(line, centre, far_squared); });
-}
-
-// Narrows list characters to ASCII, anything beyond it to \x01; a plain loop
-// over whole blocks, which the compiler turns into vector instructions.
-void Narrow(const char16_t* __restrict from, std::size_t count, char* __restrict to) {
-  for (std::size_t i = 0; i < count; ++i) {
-    to[i] = from[i] < 0x80 ? static_cast<char>(from[i]) : '\x01';
-  }
-}
-
-bool NarrowLineReader::Next(std::string_view& line) {
-  std::size_t searched = begin_;  // no line end starts before this
-  for (;;) {
-    const std::string_view rest(buffer_.data() + begin_, end_ - begin_);
-    const std::size_t end = rest.find(kLineEnd, searched - begin_);
-    if (end != std::string_view::npos) {
-      line = rest.substr(0, end);
-      begin_ += end + kLineEnd.size();
-      return true;
-    }
-    if (narrowed_ == list_.size()) {
-      if (rest.empty()) return false;
-      line = rest;  // the last line, without CR LF
-      begin_ = end_;
-      return true;
-    }
-    // Keep the unread part of the line, narrow the next block after it; a
-    // CR at the end of the block may be followed by its LF in the next.
-    const std::size_t kept = rest.size();
-    const std::size_t count = std::min(block_, list_.size() - narrowed_);
-    if (buffer_.size() < kept + count) buffer_.resize(kept + count);
-    std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
-    Narrow(list_.data() + narrowed_, count, buffer_.data() + kept);
-    narrowed_ += count;
-    begin_ = 0;
-    end_ = kept + count;
-    searched = kept == 0 ? 0 : kept - 1;
-  }
 }
 
 }  // namespace ring_distances_detail
@@ -252,15 +205,14 @@ std::optional<std::string> NearestPairRecordOf(DesignText design_list,
                                                std::string_view measured_list, int ring) {
   using namespace ring_distances_detail;
   NearestPairSearch search;
-  RingCentre centre;
-  if (Succeeds(centre, measured_list, ring)) {
+  if (const std::optional<RingCentre> centre = ReadRingCentre(measured_list, ring)) {
     ForEachListLine(design_list, [&](std::string_view line) {
-      DesignPoint point;
-      if (!Succeeds(point, line, centre, search.FarSquared())) return false;
-      if (point.far) {
+      const std::optional<DesignPoint> point = ReadDesignPoint(line, *centre, search.FarSquared());
+      if (!point) return false;
+      if (point->far) {
         search.AddFartherLine();
       } else {
-        search.Add(point.row);
+        search.Add(point->row);
       }
       return true;
     });

@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rings/list_text.h"
+
 namespace tarnix {
 
 // One line of a ring distance list, as the values its fields are written
@@ -127,12 +129,13 @@ struct DesignPoint {
   bool far = false;
 };
 
-// Reads ring `ring`'s centre from the measured list, and one design line
-// against the centre; false when the line is missing or not four usable
-// values.
-bool Succeeds(RingCentre& centre, std::string_view measured_list, int ring);
-bool Succeeds(DesignPoint& point, std::string_view line, const RingCentre& centre,
-              double far_squared = std::numeric_limits<double>::infinity());
+// Ring `ring`'s centre read from the measured list, and one design line
+// read against the centre; nothing when the line is missing or not four
+// usable values.
+std::optional<RingCentre> ReadRingCentre(std::string_view measured_list, int ring);
+std::optional<DesignPoint> ReadDesignPoint(
+    std::string_view line, const RingCentre& centre,
+    double far_squared = std::numeric_limits<double>::infinity());
 
 // The horizontal distance of a design point from a ring centre, as the
 // distance list gives it, from the plain coordinate differences dx and dy:
@@ -149,62 +152,15 @@ float ListedDistanceInFull(double dx, double dy);
 // meet; false where it cannot be decided so.
 bool ListedClearlyBelow(float a, float b);
 
-// Calls line_read(line) for each line of a list, without its CR LF, until it
-// returns false. Every line ended by CR LF is a line, and so is a non-empty
-// text after the last CR LF.
-template <class LineRead>
-void ForEachListLine(std::string_view list, LineRead&& line_read) {
-  std::size_t from = 0;
-  while (from < list.size()) {
-    std::size_t end = list.find("\r\n", from);
-    if (end == std::string_view::npos) end = list.size();  // last line without CR LF
-    if (!line_read(list.substr(from, end - from))) return;
-    from = end + 2;
-  }
-}
-
-// The lines of a UTF-16 list in narrow characters. The list is narrowed a
-// block at a time into a buffer of the reader's own, never copied whole: a
-// character beyond ASCII is never part of a number, of the white space
-// around one or of a separator, so it stands in as a character that none of
-// those holds either, and the lines and fields fall where they fall in the
-// UTF-16 text.
-class NarrowLineReader {
- public:
-  static constexpr std::size_t kBlock = 1 << 14;
-  explicit NarrowLineReader(std::u16string_view list, std::size_t block = kBlock)
-      : list_(list), block_(block) {}
-  // The next line, valid until the next call; false after the last.
-  bool Next(std::string_view& line);
-
- private:
-  std::u16string_view list_;
-  std::size_t block_;
-  std::size_t narrowed_ = 0;  // characters of list_ narrowed so far
-  std::string buffer_;
-  std::size_t begin_ = 0;  // the unread narrowed text is buffer_[begin_, end_)
-  std::size_t end_ = 0;
-};
-
-template <class LineRead>
-void ForEachListLine(std::u16string_view list, LineRead&& line_read,
-                     std::size_t block = NarrowLineReader::kBlock) {
-  NarrowLineReader reader(list, block);
-  std::string_view line;
-  while (reader.Next(line)) {
-    if (!line_read(line)) return;
-  }
-}
-
 template <class DesignText, class Add>
 void ForEachDesignPoint(DesignText design_list, std::string_view measured_list, int ring,
                         Add& add) {
-  RingCentre centre;
-  if (!Succeeds(centre, measured_list, ring)) return;
+  const std::optional<RingCentre> centre = ReadRingCentre(measured_list, ring);
+  if (!centre) return;
   ForEachListLine(design_list, [&](std::string_view line) {
-    DesignPoint point;
-    if (!Succeeds(point, line, centre)) return false;
-    add(point.row);
+    const std::optional<DesignPoint> point = ReadDesignPoint(line, *centre);
+    if (!point) return false;
+    add(point->row);
     return true;
   });
 }

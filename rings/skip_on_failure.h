@@ -12,9 +12,7 @@
 
 #include <cmath>
 #include <limits>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "core/numbers.h"
 
@@ -47,16 +45,6 @@ inline double CheckedQuotient(double a, double b) {
 inline double CheckedRoot(double x) {
   if (!(x >= 0) || !std::isfinite(x)) throw ArithmeticError();
   return std::sqrt(x);
-}
-
-// The parts of `text` between the separators; n separators give n + 1 parts,
-// the last being whatever follows the last separator.
-std::vector<std::string_view> SplitText(std::string_view text, std::string_view separator);
-
-// Part `index` of a split text; MissingFieldError when there is none.
-inline std::string_view PartAt(const std::vector<std::string_view>& parts, std::size_t index) {
-  if (index >= parts.size()) throw MissingFieldError();
-  return parts[index];
 }
 
 }  // namespace tarnix

@@ -124,14 +124,14 @@ TEST(RingDistances, Utf16BlocksSplitLinesAnywhere) {
   const std::string narrow = "100,0,0,10\r\n101,1,\x01,10.5\r\n\r102,2\r\n\r\n" +
                              std::string(40, '7') + "\r\nend";
   std::vector<std::string> expected;
-  ring_distances_detail::ForEachListLine(std::string_view(narrow), [&](std::string_view line) {
+  ForEachListLine(std::string_view(narrow), [&](std::string_view line) {
     expected.emplace_back(line);
     return true;
   });
   ASSERT_EQ(expected.size(), 6u);
   for (std::size_t block : {1, 2, 3, 5, 13, 1 << 14}) {
     std::vector<std::string> lines;
-    ring_distances_detail::ForEachListLine(
+    ForEachListLine(
         std::u16string_view(list),
         [&](std::string_view line) {
           lines.emplace_back(line);

@@ -1,0 +1,114 @@
+// Reading the ring check's texts: the design point list, the measured ring
+// list and the nearest pair record, lines separated by CR LF, fields by ",".
+// Every reader cuts the text where it stands, without copying it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "rings/skip_on_failure.h"
+
+namespace tarnix {
+
+inline constexpr std::string_view kLineEnd = "\r\n";
+inline constexpr std::string_view kFieldSeparator = ",";
+
+// A text cut at every `separator`, read one piece at a time: n separators
+// give n + 1 pieces, the last being whatever follows the last separator
+// (empty when the text ends with one, the whole text when it has none).
+class TextPieces {
+ public:
+  TextPieces(std::string_view text, std::string_view separator)
+      : rest_(text), separator_(separator) {}
+
+  // The next piece; false after the last.
+  bool Next(std::string_view& piece) {
+    if (done_) return false;
+    const std::size_t end = rest_.find(separator_);
+    if (end == std::string_view::npos) {
+      piece = rest_;
+      done_ = true;
+      return true;
+    }
+    piece = rest_.substr(0, end);
+    rest_.remove_prefix(end + separator_.size());
+    return true;
+  }
+
+  // Whether the piece read last was the text's last.
+  bool Done() const { return done_; }
+
+ private:
+  std::string_view rest_;
+  std::string_view separator_;
+  bool done_ = false;
+};
+
+// Piece `index` of `text` cut at every `separator` (see TextPieces);
+// MissingFieldError when the text has fewer pieces.
+inline std::string_view PieceAt(std::string_view text, std::string_view separator,
+                                std::size_t index) {
+  TextPieces pieces(text, separator);
+  std::string_view piece;
+  for (std::size_t i = 0; i <= index; ++i) {
+    if (!pieces.Next(piece)) throw MissingFieldError();
+  }
+  return piece;
+}
+
+// Field `field` of line `line` of a list text; MissingFieldError when the
+// text has no such line or the line no such field. An empty line has one
+// empty field.
+inline std::string_view FieldAt(std::string_view text, std::size_t line, std::size_t field) {
+  return PieceAt(PieceAt(text, kLineEnd, line), kFieldSeparator, field);
+}
+
+// Calls line_read(line) for each line of a list, without its CR LF, until it
+// returns false. Every line ended by CR LF is a line, and so is a non-empty
+// text after the last CR LF (users paste a listing and leave its last line
+// end off).
+template <class LineRead>
+void ForEachListLine(std::string_view list, LineRead&& line_read) {
+  TextPieces lines(list, kLineEnd);
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (lines.Done() && line.empty()) return;  // nothing after the last CR LF
+    if (!line_read(line)) return;
+  }
+}
+
+// The lines of a UTF-16 list in narrow characters, by the same rule as
+// ForEachListLine. The list is narrowed a block at a time into a buffer of
+// the reader's own, never copied whole: a character beyond ASCII is never
+// part of a number, of the white space around one or of a separator, so it
+// stands in as a character that none of those holds either, and the lines
+// and fields fall where they fall in the UTF-16 text.
+class NarrowLineReader {
+ public:
+  static constexpr std::size_t kBlock = 1 << 14;
+  explicit NarrowLineReader(std::u16string_view list, std::size_t block = kBlock)
+      : list_(list), block_(block) {}
+  // The next line, valid until the next call; false after the last.
+  bool Next(std::string_view& line);
+
+ private:
+  std::u16string_view list_;
+  std::size_t block_;
+  std::size_t narrowed_ = 0;  // characters of list_ narrowed so far
+  std::string buffer_;
+  std::size_t begin_ = 0;  // the unread narrowed text is buffer_[begin_, end_)
+  std::size_t end_ = 0;
+};
+
+template <class LineRead>
+void ForEachListLine(std::u16string_view list, LineRead&& line_read,
+                     std::size_t block = NarrowLineReader::kBlock) {
+  NarrowLineReader reader(list, block);
+  std::string_view line;
+  while (reader.Next(line)) {
+    if (!line_read(line)) return;
+  }
+}
+
+}  // namespace tarnix
