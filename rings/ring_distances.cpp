@@ -203,20 +203,16 @@ double FarSquaredBeyond(float second) {
 template <class DesignText>
 std::optional<std::string> NearestPairRecordOf(DesignText design_list,
                                                std::string_view measured_list, int ring) {
-  using namespace ring_distances_detail;
   NearestPairSearch search;
-  if (const std::optional<RingCentre> centre = ReadRingCentre(measured_list, ring)) {
-    ForEachListLine(design_list, [&](std::string_view line) {
-      const std::optional<DesignPoint> point = ReadDesignPoint(line, *centre, search.FarSquared());
-      if (!point) return false;
-      if (point->far) {
-        search.AddFartherLine();
-      } else {
-        search.Add(point->row);
-      }
-      return true;
-    });
-  }
+  ring_distances_detail::ForEachDesignPoint(
+      design_list, measured_list, ring, [&search] { return search.FarSquared(); },
+      [&search](const ring_distances_detail::DesignPoint& point) {
+        if (point.far) {
+          search.AddFartherLine();
+        } else {
+          search.Add(point.row);
+        }
+      });
   return search.Record();
 }
 
