@@ -64,7 +64,7 @@ DesignPoint ParseDesignPoint(std::string_view line, const RingCentre& centre,
   row.x = RoundHalfEven(StrictParse(f.field[1]), 3);
   row.y = RoundHalfEven(StrictParse(f.field[2]), 3);
   const float design_z = CheckedSingle(StrictParse(f.field[3]));
-  const float dz = static_cast<float>(CheckedSingle(centre.z - design_z));  // single-precision difference
+  const float dz = CheckedSingle(centre.z - design_z);  // single-precision difference
   const double dx = Finite(centre.x - row.x);
   const double dy = Finite(centre.y - row.y);
   const double approximate_squared = dx * dx + dy * dy;
