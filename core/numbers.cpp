@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace tarnix {
 
@@ -498,40 +499,28 @@ int DecimalExponentGuess(double magnitude, int binary_exponent) {
   return guess;
 }
 
-
-bool RoundTrip(double x, double& result) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(x));
-  const int biased = static_cast<int>(bits >> 52);
+// The value x's text reads back as: 15 digits read as a double, or 7 read
+// as a double and then stored in single precision.
+template <class Float>
+bool RoundTrip(Float x, Float& result) {
+  using Bits = std::conditional_t<std::is_same_v<Float, double>, std::uint64_t, std::uint32_t>;
+  constexpr int kFractionBits = std::numeric_limits<Float>::digits - 1;  // 52, 23
+  constexpr int kBias = std::numeric_limits<Float>::max_exponent - 1;    // 1023, 127
+  constexpr int kDigits = std::is_same_v<Float, double> ? 15 : 7;
+  const Bits bits = std::bit_cast<Bits>(std::fabs(x));
+  const int biased = static_cast<int>(bits >> kFractionBits);
   if (biased == 0) return false;  // subnormal
-  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  std::uint64_t rounded = 0;
-  int decimal_exponent = 0;
-  double magnitude = 0;
-  if (!RoundToDigits(mantissa, biased - 1075, 15, DecimalExponentGuess(std::fabs(x), biased - 1023),
-                     rounded, decimal_exponent) ||
-      !ScaledDecimalValue(rounded, decimal_exponent, 15, magnitude)) {
-    return false;
-  }
-  result = x < 0 ? -magnitude : magnitude;
-  return true;
-}
-
-bool RoundTrip(float x, float& result) {
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(std::fabs(x));
-  const int biased = static_cast<int>(bits >> 23);
-  if (biased == 0) return false;  // subnormal
-  const std::uint64_t mantissa = (bits & ((1u << 23) - 1)) | (1u << 23);
+  const std::uint64_t mantissa = (bits & ((Bits{1} << kFractionBits) - 1)) | (Bits{1} << kFractionBits);
   std::uint64_t rounded = 0;
   int decimal_exponent = 0;
   double value = 0;
-  if (!RoundToDigits(mantissa, biased - 150, 7,
-                     DecimalExponentGuess(std::fabs(static_cast<double>(x)), biased - 127), rounded,
+  if (!RoundToDigits(mantissa, biased - kBias - kFractionBits, kDigits,
+                     DecimalExponentGuess(std::fabs(static_cast<double>(x)), biased - kBias), rounded,
                      decimal_exponent) ||
-      !ScaledDecimalValue(rounded, decimal_exponent, 7, value)) {
+      !ScaledDecimalValue(rounded, decimal_exponent, kDigits, value)) {
     return false;
   }
-  // Read back as a double, then stored in single precision.
-  const float magnitude = static_cast<float>(value);
+  const Float magnitude = static_cast<Float>(value);
   result = x < 0 ? -magnitude : magnitude;
   return true;
 }

@@ -11,7 +11,8 @@
 //   the step where it arises (see click_guard.h):
 //     ConversionError  - a strict read of a text that is not one number;
 //     OverflowError    - a whole-number conversion or a 16-bit counter out of
-//                        range, or a strict read of a number beyond the double range;
+//                        range, a strict read of a number beyond the double range,
+//                        or a value stored in single precision beyond its range;
 //     ArithmeticError  - a division by zero or a result that is not finite.
 //   No function here ever returns inf or nan as a result to be written.
 #pragma once
@@ -130,10 +131,14 @@ std::string PaddedNumberText(std::int32_t value);
 // division or power whose operands come from the user.
 inline double Finite(double x);
 
+// Whether x stored as a single-precision value, rounded to the nearest one,
+// is finite: false for a nan and for a value whose magnitude reaches halfway
+// from the largest single to 2^128. A value a little beyond the largest
+// single rounds to it and fits.
+inline bool FitsSingle(double x);
+
 // x stored as a single-precision value, rounded to the nearest one;
-// OverflowError when that is not finite: for a nan, and for a value whose
-// magnitude reaches halfway from the largest single to 2^128. A value a
-// little beyond the largest single that rounds to it is kept as it.
+// OverflowError when it does not fit (FitsSingle).
 inline float CheckedSingle(double x);
 
 // ---- Inline definitions -----------------------------------------------------
@@ -148,12 +153,16 @@ inline double Finite(double x) {
   return x;
 }
 
-inline float CheckedSingle(double x) {
+inline bool FitsSingle(double x) {
   // 2^128 - 2^103, halfway between the largest single and 2^128: from there
   // on, rounding to single precision gives infinity. Checked before the
   // conversion, which is undefined for a value beyond the single range.
   constexpr double kSingleOverflow = 0x1.ffffffp127;
-  if (!(std::fabs(x) < kSingleOverflow)) throw OverflowError();
+  return std::fabs(x) < kSingleOverflow;
+}
+
+inline float CheckedSingle(double x) {
+  if (!FitsSingle(x)) throw OverflowError();
   return static_cast<float>(x);
 }
 

@@ -1,6 +1,7 @@
 // Reading the ring check's texts: the design point list, the measured ring
 // list and the nearest pair record, lines separated by CR LF, fields by ",".
-// Every reader cuts the text where it stands, without copying it.
+// The readers cut the text where it stands, without copying it; a UTF-16
+// list is narrowed a block at a time (NarrowLineReader).
 #pragma once
 
 #include <cstddef>

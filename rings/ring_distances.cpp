@@ -64,7 +64,7 @@ DesignPoint ParseDesignPoint(std::string_view line, const RingCentre& centre,
   row.x = RoundHalfEven(StrictParse(f.field[1]), 3);
   row.y = RoundHalfEven(StrictParse(f.field[2]), 3);
   const float design_z = CheckedSingle(StrictParse(f.field[3]));
-  const float dz = static_cast<float>(CheckedSingle(centre.z - design_z));  // single-precision difference
+  const float dz = CheckedSingle(centre.z - design_z);  // single-precision difference
   const double dx = Finite(centre.x - row.x);
   const double dy = Finite(centre.y - row.y);
   const double approximate_squared = dx * dx + dy * dy;
@@ -203,20 +203,16 @@ double FarSquaredBeyond(float second) {
 template <class DesignText>
 std::optional<std::string> NearestPairRecordOf(DesignText design_list,
                                                std::string_view measured_list, int ring) {
-  using namespace ring_distances_detail;
   NearestPairSearch search;
-  if (const std::optional<RingCentre> centre = ReadRingCentre(measured_list, ring)) {
-    ForEachListLine(design_list, [&](std::string_view line) {
-      const std::optional<DesignPoint> point = ReadDesignPoint(line, *centre, search.FarSquared());
-      if (!point) return false;
-      if (point->far) {
-        search.AddFartherLine();
-      } else {
-        search.Add(point->row);
-      }
-      return true;
-    });
-  }
+  ring_distances_detail::ForEachDesignPoint(
+      design_list, measured_list, ring, [&search] { return search.FarSquared(); },
+      [&search](const ring_distances_detail::DesignPoint& point) {
+        if (point.far) {
+          search.AddFartherLine();
+        } else {
+          search.Add(point.row);
+        }
+      });
   return search.Record();
 }
 

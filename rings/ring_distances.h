@@ -120,10 +120,10 @@ struct RingCentre {
   float z = 0;
 };
 
-// A design line read against a ring centre. With `far_squared` given (see
-// NearestPairSearch::FarSquared), a point farther out than that is read and
-// checked in full but not measured: `far` is then set and the row's distance
-// is left at 0.
+// A design line read against a ring centre. A point farther out than
+// `far_squared` (see NearestPairSearch::FarSquared; infinite to measure every
+// point) is read and checked in full but not measured: `far` is then set and
+// the row's distance is left at 0.
 struct DesignPoint {
   RingDistanceRow row;
   bool far = false;
@@ -133,9 +133,8 @@ struct DesignPoint {
 // read against the centre; nothing when the line is missing or not four
 // usable values.
 std::optional<RingCentre> ReadRingCentre(std::string_view measured_list, int ring);
-std::optional<DesignPoint> ReadDesignPoint(
-    std::string_view line, const RingCentre& centre,
-    double far_squared = std::numeric_limits<double>::infinity());
+std::optional<DesignPoint> ReadDesignPoint(std::string_view line, const RingCentre& centre,
+                                           double far_squared);
 
 // The horizontal distance of a design point from a ring centre, as the
 // distance list gives it, from the plain coordinate differences dx and dy:
@@ -152,17 +151,30 @@ float ListedDistanceInFull(double dx, double dy);
 // meet; false where it cannot be decided so.
 bool ListedClearlyBelow(float a, float b);
 
-template <class DesignText, class Add>
+// Calls visit(point) for each design line read against ring `ring`'s
+// centre, in list order, until a line cannot be read; nothing when the
+// centre cannot be read. Each line is read with the bound far_squared()
+// gives at that moment (see ReadDesignPoint).
+template <class DesignText, class FarSquared, class Visit>
 void ForEachDesignPoint(DesignText design_list, std::string_view measured_list, int ring,
-                        Add& add) {
+                        FarSquared&& far_squared, Visit&& visit) {
   const std::optional<RingCentre> centre = ReadRingCentre(measured_list, ring);
   if (!centre) return;
   ForEachListLine(design_list, [&](std::string_view line) {
-    const std::optional<DesignPoint> point = ReadDesignPoint(line, *centre);
+    const std::optional<DesignPoint> point = ReadDesignPoint(line, *centre, far_squared());
     if (!point) return false;
-    add(point->row);
+    visit(*point);
     return true;
   });
+}
+
+// Every design line measured in full, handed on as a row.
+template <class DesignText, class Add>
+void ForEachMeasuredPoint(DesignText design_list, std::string_view measured_list, int ring,
+                          Add& add) {
+  ForEachDesignPoint(
+      design_list, measured_list, ring, [] { return std::numeric_limits<double>::infinity(); },
+      [&add](const DesignPoint& point) { add(point.row); });
 }
 
 }  // namespace ring_distances_detail
@@ -170,13 +182,13 @@ void ForEachDesignPoint(DesignText design_list, std::string_view measured_list, 
 template <class Add>
 void ForEachRingDistance(std::string_view design_list, std::string_view measured_list, int ring,
                          Add&& add) {
-  ring_distances_detail::ForEachDesignPoint(design_list, measured_list, ring, add);
+  ring_distances_detail::ForEachMeasuredPoint(design_list, measured_list, ring, add);
 }
 
 template <class Add>
 void ForEachRingDistance(std::u16string_view design_list, std::string_view measured_list, int ring,
                          Add&& add) {
-  ring_distances_detail::ForEachDesignPoint(design_list, measured_list, ring, add);
+  ring_distances_detail::ForEachMeasuredPoint(design_list, measured_list, ring, add);
 }
 
 }  // namespace tarnix

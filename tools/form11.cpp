@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "core/ui/services.h"
 #include "core/ui/focus_order.h"
+#include "core/ui/services.h"
 #include "tools/polygon_area.h"
 
 namespace tarnix {

@@ -7,10 +7,10 @@
 
 #include "core/dms_angle.h"
 #include "core/ui/click_guard.h"
+#include "core/ui/focus_order.h"
 #include "tools/coordinate_forward.h"
 #include "tools/coordinate_inverse.h"
 #include "tools/dms_boxes.h"
-#include "core/ui/focus_order.h"
 
 namespace tarnix {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "core/dms_angle.h"
 #include "core/ui/click_guard.h"
+#include "core/ui/focus_order.h"
 #include "core/ui/services.h"
 #include "tools/dms_boxes.h"
-#include "core/ui/focus_order.h"
 
 namespace tarnix {
 

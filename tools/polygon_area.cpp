@@ -29,9 +29,11 @@ struct ReadVertex {
   bool Readable() const { return x && y; }
 };
 
+// A line end in single precision; false when it lies beyond that range.
 bool FiniteFloat(double value, float& out) {
+  if (!FitsSingle(value)) return false;
   out = static_cast<float>(value);
-  return std::isfinite(out);
+  return true;
 }
 
 class Plotter {
