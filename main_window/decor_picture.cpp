@@ -49,8 +49,6 @@ void DecorPicture::setPicture(int picture) {
   update();
 }
 
-void DecorPicture::Prepare(QSize inner) { Prepare(PreparedPicture(picture_, inner, devicePixelRatioF())); }
-
 void DecorPicture::Prepare(PreparedPicture prepared) { prepared_ = std::move(prepared); }
 
 void DecorPicture::paintEvent(QPaintEvent* event) {

@@ -40,11 +40,9 @@ class DecorPicture : public QFrame {
   int picture() const { return picture_; }
   void setPicture(int picture);
 
-  // Starts drawing the picture for a client area of `inner` pixels on a
-  // worker thread, or takes one started before the box was built, so that
-  // the first paint at that size finds it drawn while the window is still
-  // being built; a paint at another size draws afresh.
-  void Prepare(QSize inner);
+  // Takes a picture started on a worker thread before the box was built, so
+  // that the first paint at its size finds it drawn while the window is
+  // still being built; a paint at another size draws afresh.
   void Prepare(PreparedPicture prepared);
 
  protected:

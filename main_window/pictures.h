@@ -8,18 +8,12 @@
 
 class QPainter;
 
-class QPainter;
-
 namespace tarnix {
 
 // 0: the main window's background (plotting paper); 5: Picture5 (a route
 // alignment across contour lines); 6: Picture6 (a tunnel lining ring).
 // Any other number gives the background.
 QImage DrawPicture(int picture, QSize size);
-
-// The background's plotting paper drawn whole onto `p` over `size`, line by
-// line; DrawPicture gives the same pixels from one strip of it.
-void DrawPaperSheet(QPainter& p, QSize size);
 
 // The background's plotting paper drawn whole onto `p` over `size`, line by
 // line; DrawPicture gives the same pixels from one strip of it.

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <initializer_list>
-#include <vector>
 
 #include "core/ui/focus_order.h"
 #include "core/ui/text_box.h"

@@ -64,9 +64,10 @@ class KeyboardRules : public QObject {
 }  // namespace
 
 void InstallKeyboardRules() {
+  // The rules belong to the application object and go with it.
   static QPointer<KeyboardRules> installed;
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (app == nullptr || (installed && installed->parent() == app)) return;
+  if (app == nullptr || installed) return;
   installed = new KeyboardRules(app);
   app->installEventFilter(installed);
 }

@@ -105,6 +105,7 @@ constexpr MotionKey kMotionKeys[] = {
     {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Motion::TextEnd},
 };
 
+// The keys that edit or take the text, beside the motion keys.
 constexpr QKeySequence::StandardKey kEditKeys[] = {
     QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
     QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Delete, QKeySequence::DeleteStartOfWord,
@@ -208,9 +209,7 @@ void MultiLineEditor::measureLongestLine(qsizetype first_line, qsizetype last_li
       longest = line;
     }
   }
-  if (longest >= 0) {
-    longest_width_ = std::max(longest_width_, layoutLine(longest)->lineAt(0).naturalTextWidth());
-  }
+  if (longest >= 0) layoutLine(longest);  // laying it out notes its width
 }
 
 void MultiLineEditor::setReadOnly(bool read_only) {
@@ -230,7 +229,6 @@ void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QStri
     text_ = inserted;
     lines_.Reset(text_);
     longest_chars_ = 0;
-    longest_width_ = 0;
     widest_seen_ = 0;
   } else {
     if (pos == text_.size() && text_.isEmpty()) {
@@ -399,7 +397,7 @@ void MultiLineEditor::updateScrollBars() {
   vertical->setPageStep(visible);
   vertical->setSingleStep(1);
   QScrollBar* horizontal = horizontalScrollBar();
-  const qreal width = std::max(longest_width_, widest_seen_) + 2 * kMargin + 1;
+  const qreal width = widest_seen_ + 2 * kMargin + 1;
   horizontal->setRange(0, std::max(0, static_cast<int>(std::ceil(width)) - viewport()->width()));
   horizontal->setPageStep(viewport()->width());
   horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
@@ -594,12 +592,9 @@ void MultiLineEditor::keyPressEvent(QKeyEvent* event) {
 bool MultiLineEditor::handleEditKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
   const bool backspace = event->key() == Qt::Key_Backspace && (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
-  const bool known = backspace || event == QKeySequence::Cut || event == QKeySequence::Paste ||
-                     event == QKeySequence::Undo || event == QKeySequence::Redo ||
-                     event == QKeySequence::Delete || event == QKeySequence::DeleteStartOfWord ||
-                     event == QKeySequence::DeleteEndOfWord ||
-                     event == QKeySequence::InsertParagraphSeparator ||
-                     event == QKeySequence::InsertLineSeparator;
+  // Select All and Copy are taken before this, for a read-only box too.
+  const bool known = backspace || std::any_of(std::begin(kEditKeys), std::end(kEditKeys),
+                                              [event](auto standard) { return event->matches(standard); });
   if (!known) return false;
   if (read_only_) return true;
   const qsizetype from = std::min(caret_, anchor_);
@@ -871,7 +866,6 @@ void MultiLineEditor::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     // Widths change with the font: measure the longest line again.
     widest_seen_ = 0;
-    longest_width_ = 0;
     longest_chars_ = 0;
     measureLongestLine(0, lines_.count() - 1);
     updateScrollBars();

@@ -131,7 +131,8 @@ class MultiLineEditor : public QAbstractScrollArea {
   void moveCaret(qsizetype pos, bool select, bool keep_goal = false);
   void ensureCaretVisible();
   void updateScrollBars();
-  // Takes the lines first_line to last_line into the longest line known.
+  // Takes the lines first_line to last_line into the longest line known,
+  // laying out a new longest line so that its width is noted.
   void measureLongestLine(qsizetype first_line, qsizetype last_line);
   void noteLineWidth(qreal width) const;
   void restartBlink();
@@ -157,8 +158,8 @@ class MultiLineEditor : public QAbstractScrollArea {
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;
   qsizetype longest_chars_ = 0;   // characters of the longest line known
-  qreal longest_width_ = 0;       // its width
-  mutable qreal widest_seen_ = 0;  // the widest line laid out so far
+  // The widest line laid out so far, the longest line known among them.
+  mutable qreal widest_seen_ = 0;
   mutable bool widen_scheduled_ = false;
 };
 
