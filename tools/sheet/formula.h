@@ -23,9 +23,9 @@ struct Formula {
   std::vector<CellRef> precedents;
 };
 
-// Reads a formula without its leading "="; std::invalid_argument when the
-// text is not a formula of this sheet (syntax, unknown function, wrong
-// number of arguments).
+// Reads a formula without its leading "="; EntryError, with the message the
+// user reads, when the text is not a formula of this sheet (syntax, unknown
+// name or function, wrong number of arguments, too long, nested too deep).
 Formula ParseFormula(std::string_view text);
 
 // The formula's value. A formula never yields "empty": a reference to an

@@ -546,8 +546,12 @@ void SheetView::FitToContent() {
     for (int row = first; row <= last; ++row) height += table_->rowHeight(row);
     if (height < need) table_->setRowHeight(last, table_->rowHeight(last) + need - height);
   };
-  // Texts that run on come last, when the widths of the cells they cover are known.
-  std::vector<QModelIndex> running_on;
+  // Texts that run on come last, when the widths of the cells they cover are
+  // known: the first and last column each covers and the width it needs.
+  struct RunningOn {
+    int first, last, need;
+  };
+  std::vector<RunningOn> running_on;
   for (int row = 0; row < model_->rowCount(); ++row) {
     for (int column = 0; column < model_->columnCount(); ++column) {
       const QModelIndex index = model_->index(row, column);
@@ -562,11 +566,11 @@ void SheetView::FitToContent() {
       const sheet::TextRuns runs = sheet.Runs(cell);
       if (runs.empty()) continue;
       raise(row, row + rows - 1, LineCount(runs) * metrics.lineSpacing() + 6);
-      if (RunOnLimit(table_, index) > column) {
-        running_on.push_back(index);
+      const int need = TextRunsWidth(table_->font(), runs) + room;
+      if (const int limit = RunOnLimit(table_, index); limit > column) {
+        running_on.push_back({column, limit, need});
         continue;
       }
-      const int need = TextRunsWidth(table_->font(), runs) + room;
       if (rows > 1 && AllPlain(runs) && need > widest_line) {
         // A long text merged over several rows may wrap, if it then fits their height.
         int width = 0;
@@ -580,9 +584,7 @@ void SheetView::FitToContent() {
       widen(column, column + columns - 1, need);
     }
   }
-  for (const QModelIndex& index : running_on) {
-    widen(index.column(), RunOnLimit(table_, index), TextRunsWidth(table_->font(), model_->Runs(index)) + room);
-  }
+  for (const RunningOn& text : running_on) widen(text.first, text.last, text.need);
 }
 
 sheet::Workbook& SheetView::Book() { return book_; }
