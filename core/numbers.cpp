@@ -189,6 +189,23 @@ double PrefixedWholeValue(const char* p, const char* last, unsigned radix) {
   return static_cast<double>(value);
 }
 
+// Splits a finite, non-negative `magnitude`, rounded by its exact stored
+// value to kDigits significant digits, into `digits` (kDigits of them) and
+// returns the decimal exponent of the first.
+template <class T, int kDigits>
+int SplitSignificantDigits(T magnitude, char* digits) {
+  // "d.ddd...e[+-]dd[d]"
+  char sci[40];
+  const auto end =
+      std::to_chars(sci, sci + sizeof(sci), magnitude, std::chars_format::scientific, kDigits - 1).ptr;
+  digits[0] = sci[0];
+  std::memcpy(digits + 1, sci + 2, kDigits - 1);
+  const char* e_letter = sci + 1 + kDigits;
+  int exponent = 0;
+  for (const char* q = e_letter + 2; q != end; ++q) exponent = exponent * 10 + (*q - '0');
+  return e_letter[1] == '-' ? -exponent : exponent;
+}
+
 // Writes `value` by the PlainNumberText rule with `kDigits` significant
 // digits into `out` (room for 32 characters); returns the length.
 template <class T, int kDigits>
@@ -198,24 +215,10 @@ std::size_t WritePlainNumber(char* out, T value) {
     out[0] = '0';
     return 1;
   }
-  // "[-]d.ddd...e[+-]dd[d]": the value rounded, by its exact stored value,
-  // to kDigits significant digits.
-  char sci[40];
-  const auto end =
-      std::to_chars(sci, sci + sizeof(sci), value, std::chars_format::scientific, kDigits - 1).ptr;
-  const char* s = sci;
   char* o = out;
-  if (*s == '-') {
-    *o++ = '-';
-    ++s;
-  }
+  if (value < 0) *o++ = '-';
   char digits[kDigits];
-  digits[0] = s[0];
-  std::memcpy(digits + 1, s + 2, kDigits - 1);
-  const char* e_letter = s + 1 + kDigits;
-  int exponent = 0;
-  for (const char* q = e_letter + 2; q != end; ++q) exponent = exponent * 10 + (*q - '0');
-  if (e_letter[1] == '-') exponent = -exponent;
+  const int exponent = SplitSignificantDigits<T, kDigits>(value < 0 ? -value : value, digits);
   int count = kDigits;  // significant digits without trailing zeros
   while (count > 1 && digits[count - 1] == '0') --count;
 
@@ -344,6 +347,13 @@ double StrictParse(std::string_view text) {
   }
   if (magnitude == 0) return 0;  // no minus zero
   return negative ? -magnitude : magnitude;
+}
+
+SignificantDigits FifteenSignificantDigits(double value) {
+  if (!std::isfinite(value)) throw ArithmeticError();
+  SignificantDigits split;
+  split.exponent = SplitSignificantDigits<double, 15>(std::fabs(value), split.digits);
+  return split;
 }
 
 std::string PlainNumberText(double value) {

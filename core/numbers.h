@@ -67,6 +67,17 @@ double LenientParse(std::string_view text);
 // never negative.
 double StrictParse(std::string_view text);
 
+// |value| rounded, by its exact stored value, to 15 significant decimal
+// digits: |value| = d0.d1...d14 x 10^exponent (for zero, fifteen '0' and
+// exponent 0). The digits every 15-digit number text is laid out from,
+// written "." and plain digits whatever the locale. A non-finite value throws
+// ArithmeticError.
+struct SignificantDigits {
+  char digits[15];
+  int exponent = 0;
+};
+SignificantDigits FifteenSignificantDigits(double value);
+
 // 15 significant digits, fixed form for decimal exponents -4..14, exponent
 // form ("1.5E-07", "1E+15") otherwise; "0" for either zero. A non-finite value
 // throws ArithmeticError.

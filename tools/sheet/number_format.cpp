@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <charconv>
 #include <cstdlib>
 #include <vector>
+
+#include "core/numbers.h"
 
 namespace tarnix::sheet {
 namespace {
@@ -17,23 +18,11 @@ struct Decimal {
   int exponent = 0;
 };
 
-// std::to_chars writes "." and plain digits whatever the locale, where
-// printf's "%e" would write the locale's decimal comma into the digits.
+// The number core's digits are written locale-free, where printf's "%e"
+// would write the locale's decimal comma into them.
 Decimal ToDecimal(double value) {
-  char buffer[40];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-  Decimal d;
-  const char* p = buffer;
-  for (; p != written.ptr && *p != 'e'; ++p) {
-    if (*p != '.') d.digits.push_back(*p);
-  }
-  if (p != written.ptr) {  // "e+05", "e-300"
-    const bool negative = p[1] == '-';
-    std::from_chars(p + 2, written.ptr, d.exponent);
-    if (negative) d.exponent = -d.exponent;
-  }
-  return d;
+  const SignificantDigits split = FifteenSignificantDigits(value);
+  return {std::string(split.digits, sizeof split.digits), split.exponent};
 }
 
 // Keeps the first `keep` digits (keep >= 0), rounding half up on the next
