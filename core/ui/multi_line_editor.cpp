@@ -22,6 +22,11 @@ namespace {
 // Space between the box's edge and its text, as Qt's editors leave it.
 constexpr int kMargin = 4;
 
+// Lines at least this long keep their layout (see layoutLine), those kept
+// holding at most kKeptLayoutsChars characters besides the one used last.
+constexpr qsizetype kKeptLayoutChars = 1000;
+constexpr qsizetype kKeptLayoutsChars = 4'000'000;
+
 // Appends to `out` every line start s with from <= s <= to (from >= 1).
 void ScanStarts(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
   const char16_t* const data = text.utf16();
@@ -342,14 +347,31 @@ void MultiLineEditor::publishSelection() const {
 
 // ---- Layout and geometry -----------------------------------------------------
 
-std::unique_ptr<QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
-  auto layout = std::make_unique<QTextLayout>(lineText(line), font(), viewport());
+std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
+  const qsizetype start = lineStart(line);
+  const QStringView chars = QStringView(text_).mid(start, lineEnd(line) - start);
+  const bool preedit = !preedit_.isEmpty() && line == lines_.lineAt(caret_);
+  // A layout costs about its characters' shaping; a line this long is kept.
+  const bool keep = !preedit && chars.size() >= kKeptLayoutChars;
+  if (keep) {
+    const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](const auto& layout) {
+      return layout->text() == chars && layout->font() == font();
+    });
+    if (kept != kept_layouts_.end()) {
+      std::rotate(kept_layouts_.begin(), kept, kept + 1);
+      noteLineWidth(kept_layouts_.front()->lineAt(0).naturalTextWidth());
+      return kept_layouts_.front();
+    }
+  }
+  auto layout = std::make_shared<QTextLayout>(chars.toString(), font(), viewport());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setTabStopDistance(80);
   layout->setTextOption(option);
-  if (!preedit_.isEmpty() && line == lines_.lineAt(caret_)) {
-    const int column = static_cast<int>(caret_ - lineStart(line));
+  // Kept, it keeps its shaped glyphs too, or every use shapes it again.
+  layout->setCacheEnabled(keep);
+  if (preedit) {
+    const int column = static_cast<int>(caret_ - start);
     layout->setPreeditArea(column, preedit_);
     QList<QTextLayout::FormatRange> formats = preedit_formats_;
     for (auto& range : formats) range.start += column;
@@ -361,6 +383,16 @@ std::unique_ptr<QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
   text_line.setPosition(QPointF(0, 0));
   layout->endLayout();
   noteLineWidth(text_line.naturalTextWidth());
+  if (keep) {
+    // The few used last stay, within a bound on their characters.
+    kept_layouts_.insert(kept_layouts_.begin(), layout);
+    qsizetype kept_chars = 0;
+    const auto beyond = std::find_if(kept_layouts_.begin() + 1, kept_layouts_.end(), [&](const auto& kept) {
+      kept_chars += kept->text().size();
+      return kept_chars > kKeptLayoutsChars;
+    });
+    kept_layouts_.erase(beyond, kept_layouts_.end());
+  }
   return layout;
 }
 
@@ -735,7 +767,7 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
                          palette().brush(group, QPalette::Highlight));
       }
     }
-    layout->draw(&painter, at, selection);
+    layout->draw(&painter, at, selection, area);  // the clip skips the runs off the area
     if (line == caret_line && hasFocus() && caret_shown_ && !read_only_) {
       const int column = static_cast<int>(caret_ - start) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
       layout->drawCursor(&painter, at, column, 1);
@@ -865,6 +897,7 @@ void MultiLineEditor::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
     // Widths change with the font: measure the longest line again.
+    kept_layouts_.clear();
     widest_seen_ = 0;
     longest_chars_ = 0;
     measureLongestLine(0, lines_.count() - 1);

@@ -119,7 +119,10 @@ class MultiLineEditor : public QAbstractScrollArea {
   // Moved off the middle of a CR LF, where no caret stands.
   qsizetype validPosition(qsizetype pos) const;
 
-  std::unique_ptr<QTextLayout> layoutLine(qsizetype line) const;
+  // The line laid out as shown. A long line's layout is kept and used again
+  // while its characters and the font stay the same, so that moving the
+  // caret, clicking, scrolling or the caret's blink on it lays nothing out.
+  std::shared_ptr<const QTextLayout> layoutLine(qsizetype line) const;
   qsizetype lineStart(qsizetype line) const { return lines_.start(line); }
   qsizetype lineEnd(qsizetype line) const { return lines_.end(text_, line); }
   int lineHeight() const;
@@ -161,6 +164,8 @@ class MultiLineEditor : public QAbstractScrollArea {
   // The widest line laid out so far, the longest line known among them.
   mutable qreal widest_seen_ = 0;
   mutable bool widen_scheduled_ = false;
+  // The layouts of long lines, the one used last first.
+  mutable std::vector<std::shared_ptr<const QTextLayout>> kept_layouts_;
 };
 
 }  // namespace tarnix
