@@ -15,6 +15,7 @@
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarnix {
 namespace {
@@ -253,16 +254,20 @@ void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QStri
 
 void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   if (read_only_) return;
-  const QString inserted = KeptLineBreaks(typed);
+  QString inserted = KeptLineBreaks(typed);
   const qsizetype from = std::min(caret_, anchor_);
   const qsizetype to = std::max(caret_, anchor_);
   if (inserted.isEmpty() && from == to) return;
+  // Put in place of the whole text, the inserted text becomes the buffer:
+  // it takes its own copy now of a text that the clipboard still holds,
+  // rather than on the first keystroke after it.
+  if (from == 0 && to == text_.size()) inserted.detach();
   redo_.clear();
   Edit* last = undo_.empty() ? nullptr : &undo_.back();
-  if (typing && from == to && last && last->typing && last->pos + last->inserted.size() == from) {
-    last->inserted.append(inserted);
+  if (typing && from == to && last && last->typing && last->pos + last->inserted_size == from) {
+    last->inserted_size += inserted.size();
   } else {
-    undo_.push_back({from, text_.mid(from, to - from), inserted, caret_, anchor_, typing});
+    undo_.push_back({from, text_.mid(from, to - from), {}, to - from, inserted.size(), caret_, anchor_, typing});
   }
   replaceRange(from, to - from, inserted);
   caret_ = anchor_ = from + inserted.size();
@@ -279,14 +284,18 @@ void MultiLineEditor::removeByUser(qsizetype from, qsizetype to) {
   insertByUser(QString());
 }
 
-void MultiLineEditor::applyEdit(const Edit& edit, bool undoing) {
+void MultiLineEditor::applyEdit(Edit& edit, bool undoing) {
+  // The side the buffer holds now goes to the record, the record's side to
+  // the buffer; neither is copied (see Edit).
   if (undoing) {
-    replaceRange(edit.pos, edit.inserted.size(), edit.removed);
+    edit.inserted = text_.mid(edit.pos, edit.inserted_size);
+    replaceRange(edit.pos, edit.inserted_size, std::exchange(edit.removed, QString()));
     caret_ = edit.caret_before;
     anchor_ = edit.anchor_before;
   } else {
-    replaceRange(edit.pos, edit.removed.size(), edit.inserted);
-    caret_ = anchor_ = edit.pos + edit.inserted.size();
+    edit.removed = text_.mid(edit.pos, edit.removed_size);
+    replaceRange(edit.pos, edit.removed_size, std::exchange(edit.inserted, QString()));
+    caret_ = anchor_ = edit.pos + edit.inserted_size;
   }
   goal_x_ = -1;
   ensureCaretVisible();
@@ -324,8 +333,13 @@ void MultiLineEditor::selectAll() {
   viewport()->update();
 }
 
+// The clipboard gets a copy of its own: sharing the buffer, it would make
+// the next keystroke copy the whole text.
 void MultiLineEditor::copy() const {
-  if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
+  if (!hasSelection()) return;
+  QString selected = selectedText();
+  selected.detach();
+  QGuiApplication::clipboard()->setText(selected);
 }
 
 void MultiLineEditor::cut() {
@@ -342,7 +356,10 @@ void MultiLineEditor::paste() {
 
 void MultiLineEditor::publishSelection() const {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (hasSelection() && clipboard->supportsSelection()) clipboard->setText(selectedText(), QClipboard::Selection);
+  if (!hasSelection() || !clipboard->supportsSelection()) return;
+  QString selected = selectedText();
+  selected.detach();  // as copy() does
+  clipboard->setText(selected, QClipboard::Selection);
 }
 
 // ---- Layout and geometry -----------------------------------------------------

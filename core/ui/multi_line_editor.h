@@ -102,8 +102,15 @@ class MultiLineEditor : public QAbstractScrollArea {
  private:
   struct Edit {
     qsizetype pos = 0;
+    // The characters the edit took out and put in. A record keeps only the
+    // side that the buffer does not hold (`removed` while the edit can be
+    // undone, `inserted` while it can be redone) and the sizes of both, so
+    // that the buffer never shares its characters with a record and the
+    // first keystroke after a big paste, undo or redo copies nothing.
     QString removed;
     QString inserted;
+    qsizetype removed_size = 0;
+    qsizetype inserted_size = 0;
     qsizetype caret_before = 0;
     qsizetype anchor_before = 0;
     bool typing = false;
@@ -115,7 +122,7 @@ class MultiLineEditor : public QAbstractScrollArea {
   // CR LF), with an undo record; typed characters in a row make one record.
   void insertByUser(const QString& inserted, bool typing = false);
   void removeByUser(qsizetype from, qsizetype to);
-  void applyEdit(const Edit& edit, bool undoing);
+  void applyEdit(Edit& edit, bool undoing);
   // Moved off the middle of a CR LF, where no caret stands.
   qsizetype validPosition(qsizetype pos) const;
 
