@@ -18,7 +18,10 @@
 //   keystroke, Left, Down onto the line, a click on it and a wheel step,
 //   each until painted, in turns with the same steps on a QPlainTextEdit set
 //   up alike (no wrap, both scroll bars on, the same font, size and text),
-//   the floor.
+//   the floor;
+// - IdleCaretOnLongLine: the share of a core that the process takes while
+//   the caret blinks on that line and nothing else happens, against the
+//   same in QPlainTextEdit.
 // Each reports the fastest of each step over the iterations and the ratios,
 // which the load of a shared computer changes least.
 #include <benchmark/benchmark.h>
@@ -26,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -35,6 +39,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QPushButton>
 
 #include "alignment/transition_elements.h"
@@ -432,6 +437,69 @@ void BM_LongLineUntilPainted(benchmark::State& state) {
   QApplication::processEvents();
 }
 
+// The processor time the process takes over `seconds` of an idle event
+// loop, as a share of one core, and the paints of `counter` meanwhile.
+double IdleCoreShare(double seconds, PaintCounter& counter, int& paints) {
+  timespec t0{}, t1{};
+  const int before = counter.paints;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
+  QEventLoop idle;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &idle, &QEventLoop::quit);
+  idle.exec();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
+  paints = counter.paints - before;
+  return ((t1.tv_sec - t0.tv_sec) + 1e-9 * (t1.tv_nsec - t0.tv_nsec)) / seconds;
+}
+
+// The caret blinking on the long line, clicked in the middle of the text
+// area, while nothing else happens: the share of a core that the process
+// takes, against the same in QPlainTextEdit.
+void BM_IdleCaretOnLongLine(benchmark::State& state) {
+  std::unique_ptr<Form5> window;
+  ShowSecondaryWindow(window);
+  Ui::Form5& ui = *window->ui();
+  auto* ours = static_cast<QAbstractScrollArea*>(ui.Text1->editor());
+  ui.Text1->setText(LongLineText(QStringLiteral("\r\n")));
+  QPlainTextEdit plain;
+  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+  plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  plain.setFont(ours->font());
+  plain.resize(ours->size());
+  plain.setPlainText(LongLineText(QStringLiteral("\n")));
+  plain.show();
+  LongLineBox a(ours), b(&plain);
+  double mine = 1e300, theirs = 1e300;
+  int my_blinks = 0, their_blinks = 0;
+  for (auto _ : state) {
+    for (LongLineBox* box : {&a, &b}) {
+      box->box->window()->activateWindow();
+      box->box->setFocus();
+      box->Key(Qt::Key_Home, Qt::ControlModifier);
+      for (int i = 0; i < 3; ++i) box->Key(Qt::Key_Down);
+      box->Click(QPoint(box->box->viewport()->width() / 2, box->caret().center().y()));
+      QApplication::processEvents();
+      int paints = 0;
+      const double share = IdleCoreShare(2.0, box->painted, paints);
+      if (box == &a) {
+        mine = std::min(mine, share);
+        my_blinks = paints;
+      } else {
+        theirs = std::min(theirs, share);
+        their_blinks = paints;
+      }
+    }
+    if (my_blinks == 0 || their_blinks == 0) state.SkipWithError("the caret did not blink");
+    state.SetIterationTime(2.0);
+  }
+  state.counters["core_share"] = mine;
+  state.counters["plain_core_share"] = theirs;
+  state.counters["blinks"] = my_blinks;
+  state.counters["plain_blinks"] = their_blinks;
+  window->Window()->close();
+  QApplication::processEvents();
+}
+
 BENCHMARK(BM_ListingUntilPainted)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(4);
 BENCHMARK(BM_DesignListUntilPainted)->ArgsProduct({{0, 1}, {1'000'000}})
@@ -439,6 +507,7 @@ BENCHMARK(BM_DesignListUntilPainted)->ArgsProduct({{0, 1}, {1'000'000}})
 BENCHMARK(BM_FirstKeyUntilPainted)->ArgsProduct({{0, 1, 2}, {1'000'000}})
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_LongLineUntilPainted)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_IdleCaretOnLongLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 // Run alone (see scripts/bench.sh), so that no earlier benchmark's memory
 // clouds the peak.
 BENCHMARK(BM_ListingPeakMemory)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);

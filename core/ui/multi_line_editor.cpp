@@ -28,6 +28,47 @@ constexpr int kMargin = 4;
 constexpr qsizetype kKeptLayoutChars = 1000;
 constexpr qsizetype kKeptLayoutsChars = 4'000'000;
 
+// Characters drawn beyond each side of the area when a long line is drawn
+// in part, so that no glyph at the area's edges misses its neighbours.
+constexpr qsizetype kPartMargin = 64;
+
+// Whether a long line may be drawn in part: with no right-to-left text, its
+// characters stand in logical order, and with no tab, a glyph's place does
+// not depend on where the part starts.
+bool DrawnInPart(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (c < 0x80) {
+      if (c == u'\t') return false;
+      continue;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    switch (QChar::direction(c)) {
+      case QChar::DirR: case QChar::DirAL: case QChar::DirRLE: case QChar::DirRLO:
+      case QChar::DirRLI: case QChar::DirFSI:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// A place near `pos`, going in direction `step`, between two ASCII
+// characters, where a part of a line may start or end and be shaped as in
+// the whole line; 0 or the end of the text, or -1 when none is near.
+qsizetype SafeCut(QStringView text, qsizetype pos, int step) {
+  for (int tries = 0; tries < 256; ++tries, pos += step) {
+    if (pos <= 0) return 0;
+    if (pos >= text.size()) return text.size();
+    if (text[pos - 1].unicode() < 0x80 && text[pos].unicode() < 0x80) return pos;
+  }
+  return -1;
+}
+
 // Appends to `out` every line start s with from <= s <= to (from >= 1).
 void ScanStarts(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
   const char16_t* const data = text.utf16();
@@ -371,13 +412,13 @@ std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) c
   // A layout costs about its characters' shaping; a line this long is kept.
   const bool keep = !preedit && chars.size() >= kKeptLayoutChars;
   if (keep) {
-    const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](const auto& layout) {
-      return layout->text() == chars && layout->font() == font();
+    const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](const KeptLayout& kept) {
+      return kept.layout->text() == chars && kept.layout->font() == font();
     });
     if (kept != kept_layouts_.end()) {
       std::rotate(kept_layouts_.begin(), kept, kept + 1);
-      noteLineWidth(kept_layouts_.front()->lineAt(0).naturalTextWidth());
-      return kept_layouts_.front();
+      noteLineWidth(kept_layouts_.front().layout->lineAt(0).naturalTextWidth());
+      return kept_layouts_.front().layout;
     }
   }
   auto layout = std::make_shared<QTextLayout>(chars.toString(), font(), viewport());
@@ -385,8 +426,14 @@ std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) c
   option.setWrapMode(QTextOption::NoWrap);
   option.setTabStopDistance(80);
   layout->setTextOption(option);
-  // Kept, it keeps its shaped glyphs too, or every use shapes it again.
-  layout->setCacheEnabled(keep);
+  if (keep) {
+    // Kept, it keeps its shaped glyphs too, or every use shapes it again,
+    // and its direction is settled once, as Qt settles it on each use from
+    // the first letter, which a line of numbers has none of.
+    layout->setCacheEnabled(true);
+    option.setTextDirection(chars.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout->setTextOption(option);
+  }
   if (preedit) {
     const int column = static_cast<int>(caret_ - start);
     layout->setPreeditArea(column, preedit_);
@@ -402,15 +449,56 @@ std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) c
   noteLineWidth(text_line.naturalTextWidth());
   if (keep) {
     // The few used last stay, within a bound on their characters.
-    kept_layouts_.insert(kept_layouts_.begin(), layout);
+    kept_layouts_.insert(kept_layouts_.begin(), {layout, DrawnInPart(chars)});
     qsizetype kept_chars = 0;
-    const auto beyond = std::find_if(kept_layouts_.begin() + 1, kept_layouts_.end(), [&](const auto& kept) {
-      kept_chars += kept->text().size();
+    const auto beyond = std::find_if(kept_layouts_.begin() + 1, kept_layouts_.end(), [&](const KeptLayout& kept) {
+      kept_chars += kept.layout->text().size();
       return kept_chars > kKeptLayoutsChars;
     });
     kept_layouts_.erase(beyond, kept_layouts_.end());
   }
   return layout;
+}
+
+void MultiLineEditor::drawLine(QPainter& painter, const QTextLayout& layout, QPointF at,
+                               const QList<QTextLayout::FormatRange>& selection, const QRect& area) const {
+  const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(),
+                                 [&](const KeptLayout& kept) { return kept.layout.get() == &layout; });
+  const QString& text = layout.text();
+  const QTextLine whole = layout.lineAt(0);
+  qsizetype from = 0;
+  qsizetype to = text.size();
+  if (kept != kept_layouts_.end() && kept->drawn_in_part) {
+    from = SafeCut(text, whole.xToCursor(area.left() - at.x()) - kPartMargin, -1);
+    to = SafeCut(text, whole.xToCursor(area.right() + 1 - at.x()) + kPartMargin, 1);
+  }
+  if (from < 0 || to < 0 || (from == 0 && to == text.size())) {
+    layout.draw(&painter, at, selection, area);
+    return;
+  }
+  QTextLayout part(text.mid(from, to - from), layout.font(), viewport());
+  QTextOption option = layout.textOption();
+  option.setTextDirection(Qt::LeftToRight);  // as the whole line resolves, having no right-to-left text
+  part.setTextOption(option);
+  part.beginLayout();
+  QTextLine part_line = part.createLine();
+  part_line.setLineWidth(1e9);
+  part_line.setPosition(QPointF(0, 0));
+  part.endLayout();
+  // A part with other heights than the whole line (a taller fallback font
+  // elsewhere in it) would put the baseline or the selection elsewhere.
+  if (part_line.ascent() != whole.ascent() || part_line.descent() != whole.descent() ||
+      part_line.leading() != whole.leading()) {
+    layout.draw(&painter, at, selection, area);
+    return;
+  }
+  QList<QTextLayout::FormatRange> part_selection;
+  for (const QTextLayout::FormatRange& range : selection) {
+    const qsizetype start = std::max<qsizetype>(range.start, from);
+    const qsizetype end = std::min<qsizetype>(range.start + range.length, to);
+    if (start < end) part_selection.append({static_cast<int>(start - from), static_cast<int>(end - start), range.format});
+  }
+  part.draw(&painter, at + QPointF(whole.cursorToX(static_cast<int>(from)), 0), part_selection, area);
 }
 
 void MultiLineEditor::noteLineWidth(qreal width) const {
@@ -784,7 +872,7 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
                          palette().brush(group, QPalette::Highlight));
       }
     }
-    layout->draw(&painter, at, selection, area);  // the clip skips the runs off the area
+    drawLine(painter, *layout, at, selection, area);
     if (line == caret_line && hasFocus() && caret_shown_ && !read_only_) {
       const int column = static_cast<int>(caret_ - start) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
       layout->drawCursor(&painter, at, column, 1);
@@ -797,7 +885,17 @@ void MultiLineEditor::resizeEvent(QResizeEvent* event) {
   updateScrollBars();
 }
 
-void MultiLineEditor::scrollContentsBy(int, int) { viewport()->update(); }
+void MultiLineEditor::scrollContentsBy(int dx, int dy) {
+  // The text moves its pixels and paints only what comes into view, as
+  // Qt's editors do; the top margin, which stays, is left out.
+  const QRect moving = viewport()->rect().adjusted(0, kMargin, 0, 0);
+  const qint64 down = static_cast<qint64>(dy) * lineHeight();
+  if (std::abs(dx) >= moving.width() || std::abs(down) >= moving.height()) {
+    viewport()->update();
+  } else {
+    viewport()->scroll(dx, static_cast<int>(down), moving);
+  }
+}
 
 void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();

@@ -130,6 +130,11 @@ class MultiLineEditor : public QAbstractScrollArea {
   // while its characters and the font stay the same, so that moving the
   // caret, clicking, scrolling or the caret's blink on it lays nothing out.
   std::shared_ptr<const QTextLayout> layoutLine(qsizetype line) const;
+  // Draws a line's layout as QTextLayout::draw does; a kept long line only
+  // in the part that `area` shows, so that the caret's blink or a click
+  // draws a few dozen characters, not the whole line.
+  void drawLine(QPainter& painter, const QTextLayout& layout, QPointF at,
+                const QList<QTextLayout::FormatRange>& selection, const QRect& area) const;
   qsizetype lineStart(qsizetype line) const { return lines_.start(line); }
   qsizetype lineEnd(qsizetype line) const { return lines_.end(text_, line); }
   int lineHeight() const;
@@ -171,8 +176,13 @@ class MultiLineEditor : public QAbstractScrollArea {
   // The widest line laid out so far, the longest line known among them.
   mutable qreal widest_seen_ = 0;
   mutable bool widen_scheduled_ = false;
-  // The layouts of long lines, the one used last first.
-  mutable std::vector<std::shared_ptr<const QTextLayout>> kept_layouts_;
+  // The layouts of long lines, the one used last first, each with whether
+  // it may be drawn in part (see drawLine).
+  struct KeptLayout {
+    std::shared_ptr<const QTextLayout> layout;
+    bool drawn_in_part = false;
+  };
+  mutable std::vector<KeptLayout> kept_layouts_;
 };
 
 }  // namespace tarnix
