@@ -13,7 +13,8 @@
 //   (the floor).
 // - FirstKeyUntilPainted: a keystroke at the end of that list just after it
 //   was pasted, brought back by undo, or put again by redo, until painted,
-//   against the keystrokes typed after it (the floor);
+//   at a quick typist's pace, against the keystrokes typed after it (the
+//   floor);
 // - LongLineUntilPainted: on a line of 10^6 characters among short lines, a
 //   keystroke, Left, Down onto the line, a click on it and a wheel step,
 //   each until painted, in turns with the same steps on a QPlainTextEdit set
@@ -258,10 +259,20 @@ bool PaintedWithin(PaintCounter& counter) {
   return true;
 }
 
+// The event loop left to run for `ms`, as between a user's keystrokes.
+void IdleFor(int ms) {
+  QEventLoop idle;
+  QTimer::singleShot(ms, &idle, &QEventLoop::quit);
+  idle.exec();
+}
+
+// A quick typist's pause before each keystroke: ten keys a second.
+constexpr int kTypistPauseMs = 100;
+
 // Arg 0: the list pasted with Ctrl+A, Ctrl+V; arg 1: pasted, then Ctrl+A,
 // Delete and Ctrl+Z; arg 2: pasted, then Ctrl+Z and Ctrl+Y. Then Ctrl+End,
-// and the keystrokes timed: the first one, and the five after it (the floor
-// is the fastest of those).
+// and the keystrokes timed at a typist's pace: the first one, and the five
+// after it (the floor is the fastest of those).
 void BM_FirstKeyUntilPainted(benchmark::State& state) {
   const int how = static_cast<int>(state.range(0));
   const QString design = QString::fromStdString(bench::DesignList(state.range(1)));
@@ -292,6 +303,7 @@ void BM_FirstKeyUntilPainted(benchmark::State& state) {
     if (ui.Text1->text() != design) state.SkipWithError("the list in Text1 differs from the one pasted");
     const char* typed = "123456";
     for (int i = 0; i < 6; ++i) {
+      IdleFor(kTypistPauseMs);
       const auto t0 = Clock::now();
       SendKey(editor, Qt::Key_0 + (typed[i] - '0'), Qt::NoModifier, QString(QChar(typed[i])));
       if (!PaintedWithin(painted)) state.SkipWithError("a keystroke painted nothing");

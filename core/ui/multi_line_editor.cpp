@@ -28,6 +28,10 @@ constexpr int kMargin = 4;
 constexpr qsizetype kKeptLayoutChars = 1000;
 constexpr qsizetype kKeptLayoutsChars = 4'000'000;
 
+// How long after a pasted text is shown the buffer takes its own copy of it:
+// less than any typist's pause, more than a paint of the box.
+constexpr int kUnshareDelayMs = 30;
+
 // Characters drawn beyond each side of the area when a long line is drawn
 // in part, so that no glyph at the area's edges misses its neighbours.
 constexpr qsizetype kPartMargin = 64;
@@ -295,14 +299,10 @@ void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QStri
 
 void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   if (read_only_) return;
-  QString inserted = KeptLineBreaks(typed);
+  const QString inserted = KeptLineBreaks(typed);
   const qsizetype from = std::min(caret_, anchor_);
   const qsizetype to = std::max(caret_, anchor_);
   if (inserted.isEmpty() && from == to) return;
-  // Put in place of the whole text, the inserted text becomes the buffer:
-  // it takes its own copy now of a text that the clipboard still holds,
-  // rather than on the first keystroke after it.
-  if (from == 0 && to == text_.size()) inserted.detach();
   redo_.clear();
   Edit* last = undo_.empty() ? nullptr : &undo_.back();
   if (typing && from == to && last && last->typing && last->pos + last->inserted_size == from) {
@@ -310,6 +310,11 @@ void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   } else {
     undo_.push_back({from, text_.mid(from, to - from), {}, to - from, inserted.size(), caret_, anchor_, typing});
   }
+  // Put in place of the whole text, a pasted or dropped text becomes the
+  // buffer, which it may share with the clipboard: the buffer takes its own
+  // copy after the text is shown (see paintEvent), not on the first
+  // keystroke.
+  if (from == 0 && to == text_.size()) unshare_after_paint_ = true;
   replaceRange(from, to - from, inserted);
   caret_ = anchor_ = from + inserted.size();
   goal_x_ = -1;
@@ -878,6 +883,12 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
       layout->drawCursor(&painter, at, column, 1);
     }
   }
+  // Shown, a pasted text that the buffer still shares with the clipboard
+  // is copied a moment later, before a user's next keystroke comes.
+  if (unshare_after_paint_) {
+    unshare_after_paint_ = false;
+    if (!text_.isDetached()) unshare_.start(kUnshareDelayMs, this);
+  }
 }
 
 void MultiLineEditor::resizeEvent(QResizeEvent* event) {
@@ -1001,6 +1012,9 @@ void MultiLineEditor::timerEvent(QTimerEvent* event) {
     if (drag_point_.x() > inside.right()) horizontal->setValue(horizontal->value() + horizontal->singleStep());
     caret_ = positionAt(drag_point_);
     viewport()->update();
+  } else if (event->timerId() == unshare_.timerId()) {
+    unshare_.stop();
+    text_.detach();
   } else if (event->timerId() == triple_click_.timerId()) {
     triple_click_.stop();
   } else {

@@ -165,6 +165,8 @@ class MultiLineEditor : public QAbstractScrollArea {
   QBasicTimer blink_;
   QBasicTimer drag_scroll_;
   QBasicTimer triple_click_;  // runs for a double-click interval after one
+  QBasicTimer unshare_;       // runs once after a pasted text is shown
+  bool unshare_after_paint_ = false;
   bool dragging_ = false;
   QPoint drag_point_;
   QString preedit_;
