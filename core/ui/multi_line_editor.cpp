@@ -26,7 +26,7 @@ constexpr int kMargin = 4;
 // Lines at least this long keep their layout (see layoutLine), those kept
 // holding at most kKeptLayoutsChars characters besides the one used last.
 constexpr qsizetype kKeptLayoutChars = 1000;
-constexpr qsizetype kKeptLayoutsChars = 4'000'000;
+constexpr qsizetype kKeptLayoutsChars = 2'000'000;  // about 60 MB of glyphs
 
 // How long after a pasted text is shown the buffer takes its own copy of it:
 // less than any typist's pause, more than a paint of the box.
