@@ -339,6 +339,19 @@ QString LongLineText(const QString& line_break) {
   return text;
 }
 
+// QPlainTextEdit set up as the box is (no wrap, both scroll bars on, Tab
+// moving the focus, the same font and size) with the long-line text, shown.
+void ShowLikeTheBox(QPlainTextEdit& plain, const QWidget* box) {
+  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+  plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  plain.setTabChangesFocus(true);
+  plain.setFont(box->font());
+  plain.resize(box->size());
+  plain.setPlainText(LongLineText(QStringLiteral("\n")));
+  plain.show();
+}
+
 // One editor under test: its widget, its text area and its paints.
 struct LongLineBox {
   QAbstractScrollArea* box;
@@ -412,14 +425,7 @@ void BM_LongLineUntilPainted(benchmark::State& state) {
   const QString text = LongLineText(QStringLiteral("\r\n"));
   ui.Text1->setText(text);
   QPlainTextEdit plain;
-  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
-  plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  plain.setTabChangesFocus(true);
-  plain.setFont(ours->font());
-  plain.resize(ours->size());
-  plain.setPlainText(LongLineText(QStringLiteral("\n")));
-  plain.show();
+  ShowLikeTheBox(plain, ours);
   LongLineBox a(ours), b(&plain);
   QApplication::processEvents();
   double mine[kLongLineSteps], theirs[kLongLineSteps];
@@ -473,13 +479,7 @@ void BM_IdleCaretOnLongLine(benchmark::State& state) {
   auto* ours = static_cast<QAbstractScrollArea*>(ui.Text1->editor());
   ui.Text1->setText(LongLineText(QStringLiteral("\r\n")));
   QPlainTextEdit plain;
-  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
-  plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  plain.setFont(ours->font());
-  plain.resize(ours->size());
-  plain.setPlainText(LongLineText(QStringLiteral("\n")));
-  plain.show();
+  ShowLikeTheBox(plain, ours);
   LongLineBox a(ours), b(&plain);
   double mine = 1e300, theirs = 1e300;
   int my_blinks = 0, their_blinks = 0;
