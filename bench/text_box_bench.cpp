@@ -22,7 +22,7 @@
 //   the floor;
 // - IdleCaretOnLongLine: the share of a core that the process takes while
 //   the caret blinks on that line and nothing else happens, against the
-//   same in QPlainTextEdit.
+//   same in QPlainTextEdit and the process with no caret blinking.
 // Each reports the fastest of each step over the iterations and the ratios,
 // which the load of a shared computer changes least.
 #include <benchmark/benchmark.h>
@@ -471,7 +471,8 @@ double IdleCoreShare(double seconds, PaintCounter& counter, int& paints) {
 
 // The caret blinking on the long line, clicked in the middle of the text
 // area, while nothing else happens: the share of a core that the process
-// takes, against the same in QPlainTextEdit.
+// takes, against the same in QPlainTextEdit and against the process with
+// no caret blinking.
 void BM_IdleCaretOnLongLine(benchmark::State& state) {
   std::unique_ptr<Form5> window;
   ShowSecondaryWindow(window);
@@ -481,7 +482,7 @@ void BM_IdleCaretOnLongLine(benchmark::State& state) {
   QPlainTextEdit plain;
   ShowLikeTheBox(plain, ours);
   LongLineBox a(ours), b(&plain);
-  double mine = 1e300, theirs = 1e300;
+  double mine = 1e300, theirs = 1e300, no_caret = 1e300;
   int my_blinks = 0, their_blinks = 0;
   for (auto _ : state) {
     for (LongLineBox* box : {&a, &b}) {
@@ -501,11 +502,18 @@ void BM_IdleCaretOnLongLine(benchmark::State& state) {
         their_blinks = paints;
       }
     }
+    // The floor of an idle process: no widget with the focus, no caret
+    // blinking anywhere.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    IdleFor(200);
+    int paints = 0;
+    no_caret = std::min(no_caret, IdleCoreShare(2.0, a.painted, paints));
     if (my_blinks == 0 || their_blinks == 0) state.SkipWithError("the caret did not blink");
-    state.SetIterationTime(2.0);
+    state.SetIterationTime(4.0);
   }
   state.counters["core_share"] = mine;
   state.counters["plain_core_share"] = theirs;
+  state.counters["no_caret_core_share"] = no_caret;
   state.counters["blinks"] = my_blinks;
   state.counters["plain_blinks"] = their_blinks;
   window->Window()->close();

@@ -275,6 +275,7 @@ QString MultiLineEditor::lineText(qsizetype line) const {
 }
 
 void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QString& inserted) {
+  ++edits_;
   qsizetype first_line = 0;
   if (pos == 0 && removed == text_.size()) {
     text_ = inserted;
@@ -417,8 +418,14 @@ std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) c
   // A layout costs about its characters' shaping; a line this long is kept.
   const bool keep = !preedit && chars.size() >= kKeptLayoutChars;
   if (keep) {
-    const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](const KeptLayout& kept) {
-      return kept.layout->text() == chars && kept.layout->font() == font();
+    // Found at the same place with no edit since, a layout needs no
+    // comparing of its characters (the caret's blink, a click, a scroll).
+    const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](KeptLayout& kept) {
+      if (kept.start == start && kept.edits == edits_) return true;
+      if (kept.layout->text() != chars || kept.layout->font() != font()) return false;
+      kept.start = start;
+      kept.edits = edits_;
+      return true;
     });
     if (kept != kept_layouts_.end()) {
       std::rotate(kept_layouts_.begin(), kept, kept + 1);
@@ -454,7 +461,7 @@ std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) c
   noteLineWidth(text_line.naturalTextWidth());
   if (keep) {
     // The few used last stay, within a bound on their characters.
-    kept_layouts_.insert(kept_layouts_.begin(), {layout, DrawnInPart(chars)});
+    kept_layouts_.insert(kept_layouts_.begin(), {layout, DrawnInPart(chars), start, edits_});
     qsizetype kept_chars = 0;
     const auto beyond = std::find_if(kept_layouts_.begin() + 1, kept_layouts_.end(), [&](const KeptLayout& kept) {
       kept_chars += kept.layout->text().size();

@@ -183,8 +183,11 @@ class MultiLineEditor : public QAbstractScrollArea {
   struct KeptLayout {
     std::shared_ptr<const QTextLayout> layout;
     bool drawn_in_part = false;
+    qsizetype start = -1;  // where its line starts, as of `edits` edits
+    quint64 edits = 0;
   };
   mutable std::vector<KeptLayout> kept_layouts_;
+  quint64 edits_ = 0;  // the text's edits so far
 };
 
 }  // namespace tarnix
