@@ -22,7 +22,7 @@
 //   the floor;
 // - IdleCaretOnLongLine: the share of a core that the process takes while
 //   the caret blinks on that line and nothing else happens, against the
-//   same in QPlainTextEdit and the process with no caret blinking.
+//   same in QPlainTextEdit, the caret on a short line, and no caret.
 // Each reports the fastest of each step over the iterations and the ratios,
 // which the load of a shared computer changes least.
 #include <benchmark/benchmark.h>
@@ -471,8 +471,8 @@ double IdleCoreShare(double seconds, PaintCounter& counter, int& paints) {
 
 // The caret blinking on the long line, clicked in the middle of the text
 // area, while nothing else happens: the share of a core that the process
-// takes, against the same in QPlainTextEdit and against the process with
-// no caret blinking.
+// takes, against the same in QPlainTextEdit, the caret blinking on a short
+// line of the box, and the process with no caret blinking.
 void BM_IdleCaretOnLongLine(benchmark::State& state) {
   std::unique_ptr<Form5> window;
   ShowSecondaryWindow(window);
@@ -482,7 +482,7 @@ void BM_IdleCaretOnLongLine(benchmark::State& state) {
   QPlainTextEdit plain;
   ShowLikeTheBox(plain, ours);
   LongLineBox a(ours), b(&plain);
-  double mine = 1e300, theirs = 1e300, no_caret = 1e300;
+  double mine = 1e300, theirs = 1e300, short_line = 1e300, no_caret = 1e300;
   int my_blinks = 0, their_blinks = 0;
   for (auto _ : state) {
     for (LongLineBox* box : {&a, &b}) {
@@ -491,7 +491,7 @@ void BM_IdleCaretOnLongLine(benchmark::State& state) {
       box->Key(Qt::Key_Home, Qt::ControlModifier);
       for (int i = 0; i < 3; ++i) box->Key(Qt::Key_Down);
       box->Click(QPoint(box->box->viewport()->width() / 2, box->caret().center().y()));
-      QApplication::processEvents();
+      IdleFor(300);  // the repaints after the focus changed are done
       int paints = 0;
       const double share = IdleCoreShare(2.0, box->painted, paints);
       if (box == &a) {
@@ -502,17 +502,25 @@ void BM_IdleCaretOnLongLine(benchmark::State& state) {
         their_blinks = paints;
       }
     }
+    // The caret blinking on a short line of the same box.
+    a.box->activateWindow();
+    a.box->setFocus();
+    a.Key(Qt::Key_Home, Qt::ControlModifier);
+    IdleFor(300);
+    int short_blinks = 0;
+    short_line = std::min(short_line, IdleCoreShare(2.0, a.painted, short_blinks));
     // The floor of an idle process: no widget with the focus, no caret
     // blinking anywhere.
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    IdleFor(200);
+    IdleFor(300);
     int paints = 0;
     no_caret = std::min(no_caret, IdleCoreShare(2.0, a.painted, paints));
     if (my_blinks == 0 || their_blinks == 0) state.SkipWithError("the caret did not blink");
-    state.SetIterationTime(4.0);
+    state.SetIterationTime(6.0);
   }
   state.counters["core_share"] = mine;
   state.counters["plain_core_share"] = theirs;
+  state.counters["short_line_core_share"] = short_line;
   state.counters["no_caret_core_share"] = no_caret;
   state.counters["blinks"] = my_blinks;
   state.counters["plain_blinks"] = their_blinks;

@@ -488,22 +488,29 @@ void MultiLineEditor::drawLine(QPainter& painter, const QTextLayout& layout, QPo
     layout.draw(&painter, at, selection, area);
     return;
   }
-  QTextLayout part(text.mid(from, to - from), layout.font(), viewport());
-  QTextOption option = layout.textOption();
-  option.setTextDirection(Qt::LeftToRight);  // as the whole line resolves, having no right-to-left text
-  part.setTextOption(option);
-  part.beginLayout();
-  QTextLine part_line = part.createLine();
-  part_line.setLineWidth(1e9);
-  part_line.setPosition(QPointF(0, 0));
-  part.endLayout();
-  // A part with other heights than the whole line (a taller fallback font
-  // elsewhere in it) would put the baseline or the selection elsewhere.
-  if (part_line.ascent() != whole.ascent() || part_line.descent() != whole.descent() ||
-      part_line.leading() != whole.leading()) {
+  // The caret's blink draws the same part again and again: it is kept.
+  if (drawn_part_.whole.lock() != kept->layout || drawn_part_.from != from || drawn_part_.to != to) {
+    auto part = std::make_shared<QTextLayout>(text.mid(from, to - from), layout.font(), viewport());
+    QTextOption option = layout.textOption();
+    option.setTextDirection(Qt::LeftToRight);  // as the whole line resolves, having no right-to-left text
+    part->setTextOption(option);
+    part->setCacheEnabled(true);
+    part->beginLayout();
+    QTextLine part_line = part->createLine();
+    part_line.setLineWidth(1e9);
+    part_line.setPosition(QPointF(0, 0));
+    part->endLayout();
+    // A part with other heights than the whole line (a taller fallback font
+    // elsewhere in it) would put the baseline or the selection elsewhere.
+    const bool alike = part_line.ascent() == whole.ascent() && part_line.descent() == whole.descent() &&
+                       part_line.leading() == whole.leading();
+    drawn_part_ = {kept->layout, from, to, alike ? part : nullptr};
+  }
+  if (!drawn_part_.part) {
     layout.draw(&painter, at, selection, area);
     return;
   }
+  const QTextLayout& part = *drawn_part_.part;
   QList<QTextLayout::FormatRange> part_selection;
   for (const QTextLayout::FormatRange& range : selection) {
     const qsizetype start = std::max<qsizetype>(range.start, from);

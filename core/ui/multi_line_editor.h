@@ -187,6 +187,15 @@ class MultiLineEditor : public QAbstractScrollArea {
     quint64 edits = 0;
   };
   mutable std::vector<KeptLayout> kept_layouts_;
+  // The part of a kept layout drawn last (see drawLine); no part when it
+  // cannot stand for the whole line.
+  struct DrawnPart {
+    std::weak_ptr<const QTextLayout> whole;
+    qsizetype from = -1;
+    qsizetype to = -1;
+    std::shared_ptr<const QTextLayout> part;
+  };
+  mutable DrawnPart drawn_part_;
   quint64 edits_ = 0;  // the text's edits so far
 };
 
