@@ -153,14 +153,17 @@ class KeyboardTest : public QObject {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("held");  // the key repeats once before it is let go
     const int enter = Qt::Key_Return;
     const int keypad = Qt::Key_Enter;
     const int space = Qt::Key_Space;
     // `before`: what the user does first, so that the button has something
     // to do: "Text1=30" types into a box, "@Command2" clicks a button.
-    const auto row = [](const char* opening, const char* window, const char* before, const char* button, int key) {
+    const auto row = [](const char* opening, const char* window, const char* before, const char* button, int key,
+                        bool held = false) {
       const char* key_name = key == Qt::Key_Return ? "Enter" : key == Qt::Key_Enter ? "keypad Enter" : "Space";
-      QTest::addRow("%s %s %s", window, button, key_name) << opening << window << before << button << key;
+      QTest::addRow("%s %s %s%s", window, button, key_name, held ? " held" : "")
+          << opening << window << before << button << key << held;
     };
     // Main window: the three route panels.
     row("zxjs", "Form1", "", "Command16", enter);  // 全线计算, straight line
@@ -192,6 +195,7 @@ class KeyboardTest : public QObject {
     }
     // Games.
     for (const char* button : {"Command1", "Command2", "Command3"}) row("sjb", "Form7", "", button, enter);
+    row("sjb", "Form7", "", "Command2", enter, true);  // a round the computer wins: its tally shows the count
     for (const char* button : {"Command1", "Command2", "Command3"}) row("dz", "Form8", "", button, enter);
     row("dz", "Form8", "", "Command1", keypad);
     // Polygon area: draw, and clear the drawing.
@@ -200,13 +204,14 @@ class KeyboardTest : public QObject {
   }
 
   // Enter (or keypad Enter, or Space) on a focused button does what a
-  // mouse click on it does: the same effect, once.
+  // mouse click on it does: the same effect, once, also when the key is held.
   void enterClicksTheFocusedButton() {
     QFETCH(QString, opening);
     QFETCH(QString, window);
     QFETCH(QString, before);
     QFETCH(QString, button);
     QFETCH(int, key);
+    QFETCH(bool, held);
     const auto prepare = [before](QWidget* w) {
       if (before.startsWith('@')) {
         Named<QAbstractButton>(w, before.mid(1))->click();
@@ -218,8 +223,14 @@ class KeyboardTest : public QObject {
     const Outcome clicked =
         PressButton(opening, window, prepare, button, [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); });
     QVERIFY2(clicked.before != clicked.after, "a click changes nothing here: no effect to compare with");
-    const Outcome keyed = PressButton(opening, window, prepare, button, [key](QAbstractButton* b) {
-      QTest::keyClick(b, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    const Outcome keyed = PressButton(opening, window, prepare, button, [key, held](QAbstractButton* b) {
+      const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+      QTest::keyPress(b, static_cast<Qt::Key>(key), modifiers);
+      if (held) {
+        QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(b, &repeat);
+      }
+      QTest::keyRelease(b, static_cast<Qt::Key>(key), modifiers);
     });
     QVERIFY2(keyed.before == clicked.before, qPrintable(FirstDifference(keyed.before, clicked.before)));
     QVERIFY2(keyed.after == clicked.after, qPrintable(FirstDifference(keyed.after, clicked.after)));
@@ -281,6 +292,11 @@ class KeyboardTest : public QObject {
     box->setFocus();
     QCOMPARE(bar->activeAction(), nullptr);
 
+    // Only F10 alone is the menu key.
+    for (const auto modifier : {Qt::ControlModifier, Qt::ShiftModifier}) {
+      QTest::keyClick(box, Qt::Key_F10, modifier);
+      QCOMPARE(bar->activeAction(), nullptr);
+    }
     QTest::keyClick(box, Qt::Key_F10);
     QCOMPARE(bar->activeAction(), f.ui().qvrn->menuAction());
     QCOMPARE(bar->activeAction(), by_alt);

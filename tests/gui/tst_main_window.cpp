@@ -158,8 +158,17 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void firstPaintShowsThePicturesAsDrawn_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as built") << QSize();
+    // The paper is started for the size the window is built at; after the
+    // resize the first paint must show it drawn for the new size.
+    QTest::newRow("resized before shown") << QSize(1300, 820);
+  }
   void firstPaintShowsThePicturesAsDrawn() {
-    MainWindowFixture f;
+    QFETCH(QSize, size);
+    MainWindowFixture f(size);
+    if (size.isValid()) QCOMPARE(f.form->size(), size);
     Named<QTimer>(f.ui().Picture5, "Timer1")->stop();
     QWidget* form = f.form.get();
     const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -195,6 +195,8 @@ TEST(SheetBounds, FormulasAndTextsUpToTheBounds) {
   s.Put("A1", "=" + repeat("(", 64) + "1" + repeat(")", 64));
   EXPECT_EQ(s.Shown(At("A1")), "1");
   EXPECT_EQ(refusal("=" + repeat("(", 65) + "1" + repeat(")", 65)), too_deep);
+  s.Put("A1", "=(1)" + repeat("+(1)", 64));  // brackets side by side do not nest
+  EXPECT_EQ(s.Shown(At("A1")), "65");
   s.Put("A1", "=" + repeat("SQRT(", 64) + "1" + repeat(")", 64));
   EXPECT_EQ(s.Shown(At("A1")), "1");
   EXPECT_EQ(refusal("=" + repeat("SQRT(", 65) + "1" + repeat(")", 65)), too_deep);
