@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "core/ui/secondary_window.h"
@@ -339,6 +340,69 @@ class KeyboardTest : public QObject {
       QCOMPARE(after[typedInto].size(), before[typedInto].size() + 1);
       QVERIFY(after[typedInto].contains('5'));
     }
+  }
+
+  // ---- Tab only through what the user sees -------------------------------------
+
+  void tabReachesOnlyVisibleControls_data() {
+    QTest::addColumn<QString>("menus");
+    QTest::addColumn<QString>("front");
+    QTest::newRow("平 竖: Frame4 over the results table") << "pqx,sqxjs" << "Frame4";
+    QTest::newRow("竖 平") << "sqxjs,pqx" << "Frame3";
+    QTest::newRow("竖 竖 平 竖") << "sqxjs,sqxjs,pqx,sqxjs" << "Frame4";
+    QTest::newRow("直线 平 竖") << "zxjs,pqx,sqxjs" << "Frame4";
+    QTest::newRow("平 直线") << "pqx,zxjs" << "Frame2";
+    QTest::newRow("平 竖 竖: no panel") << "pqx,sqxjs,sqxjs" << "";
+  }
+  // Tab and Shift+Tab each walk the whole chain once around from where the
+  // panel switch left the caret; every control they land on can be seen
+  // (some point of it is not under another widget), the walk reaches every
+  // box of the panel in front, and Shift+Tab walks Tab's round backwards.
+  void tabReachesOnlyVisibleControls() {
+    QFETCH(QString, menus);
+    QFETCH(QString, front);
+    MainWindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    for (const QString& menu : menus.split(',')) TriggerMenu(*f.form, menu);
+    QWidget* window = f.form.get();
+    const auto seen = [window](QWidget* w) {
+      const QRect r = w->rect().adjusted(1, 1, -1, -1);
+      for (QPoint p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        QWidget* top = window->childAt(w->mapTo(window, p));
+        if (top == w || w->isAncestorOf(top)) return true;
+      }
+      return false;
+    };
+    const auto walk = [&](Qt::KeyboardModifiers modifiers) {
+      QWidget* start = QApplication::focusWidget();
+      QStringList round;
+      for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        QWidget* now = QApplication::focusWidget();
+        if (now == nullptr) break;
+        round.append(NameOf(now));
+        if (!seen(now)) {
+          QTest::qFail(qPrintable("Tab lands on the covered " + round.join(" > ")), __FILE__, __LINE__);
+          break;
+        }
+        if (now == start) break;
+      }
+      return round;
+    };
+    const QStringList forwards = walk(Qt::NoModifier);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(!forwards.isEmpty() && forwards.size() < 200, qPrintable(forwards.join(" > ")));
+    if (!front.isEmpty()) {
+      for (TextBox* box : Named(window, front)->findChildren<TextBox*>()) {
+        if (box->isVisibleTo(window)) QVERIFY2(forwards.contains(box->objectName()), qPrintable(box->objectName()));
+      }
+    }
+    QStringList backwards = walk(Qt::ShiftModifier);
+    QVERIFY(!QTest::currentTestFailed());
+    std::reverse(backwards.begin(), backwards.end());
+    // Both rounds end where they started: compare them from the start on.
+    backwards.append(backwards.takeFirst());
+    QCOMPARE(backwards, forwards);
   }
 
   // ---- A minimised window comes back --------------------------------------------
