@@ -298,6 +298,44 @@ class KeyboardTest : public QObject {
     QVERIFY(!bar->hasFocus());
   }
 
+  void f10LeavesAnOpenMenu_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<int>("key");
+    QTest::newRow("opened by F10 and Down, Alt (Qt's own)") << false << int(Qt::Key_Alt);
+    QTest::newRow("opened by F10 and Down, F10") << false << int(Qt::Key_F10);
+    QTest::newRow("opened by a click, Alt (Qt's own)") << true << int(Qt::Key_Alt);
+    QTest::newRow("opened by a click, F10") << true << int(Qt::Key_F10);
+  }
+  // F10 with a menu open does what Alt does there: the menu closes, the
+  // menu bar is left and the caret is back in the box it came from.
+  void f10LeavesAnOpenMenu() {
+    QFETCH(bool, byMouse);
+    QFETCH(int, key);
+    MainWindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QMenuBar* bar = f.form->menuBar();
+    TriggerMenu(*f.form, "zxjs");
+    QWidget* box = f.ui().Text9->editor();
+    box->setFocus();
+    const QString text = f.ui().Text9->text();
+    QMenu* menu = f.ui().qvrn;
+    if (byMouse) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    } else {
+      QTest::keyClick(box, Qt::Key_F10);
+      QTest::keyClick(bar, Qt::Key_Down);
+    }
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+    QTest::keyClick(menu, static_cast<Qt::Key>(key));
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QVERIFY(!bar->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(f.ui().Text9->text(), text);
+  }
+
   // ---- Focus after a panel switch ---------------------------------------------
 
   void panelSwitchFocusesTheShownPanel_data() {
