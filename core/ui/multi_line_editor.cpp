@@ -220,6 +220,7 @@ void MultiLineEditor::setReadOnly(bool read_only) {
   read_only_ = read_only;
   setAttribute(Qt::WA_InputMethodEnabled, !read_only);
   viewport()->update();
+  TellReadOnlyChanged(*this);
 }
 
 QString MultiLineEditor::lineText(qsizetype line) const {

@@ -42,7 +42,8 @@ class MultiLineEditorAccessible : public QAccessibleWidget,
   explicit MultiLineEditorAccessible(MultiLineEditor* editor)
       : QAccessibleWidget(editor, QAccessible::EditableText),
         reported_caret_(editor->cursorPosition()),
-        reported_anchor_(editor->anchorPosition()) {}
+        reported_anchor_(editor->anchorPosition()),
+        reported_read_only_(editor->isReadOnly()) {}
 
   MultiLineEditor* editor() const { return static_cast<MultiLineEditor*>(widget()); }
 
@@ -207,6 +208,16 @@ class MultiLineEditorAccessible : public QAccessibleWidget,
 
   // ---- Events ----
 
+  void reportReadOnly() {
+    if (editor()->isReadOnly() == reported_read_only_) return;
+    reported_read_only_ = editor()->isReadOnly();
+    QAccessible::State changed;
+    changed.readOnly = true;
+    changed.editable = true;
+    QAccessibleStateChangeEvent event(editor(), changed);
+    Deliver(&event);
+  }
+
   void reportCaret() {
     const qsizetype caret = editor()->cursorPosition();
     const qsizetype anchor = editor()->anchorPosition();
@@ -290,6 +301,7 @@ class MultiLineEditorAccessible : public QAccessibleWidget,
 
   qsizetype reported_caret_;
   qsizetype reported_anchor_;
+  bool reported_read_only_;
   bool editing_ = false;
 };
 
@@ -331,6 +343,13 @@ void TellCaretMoved(MultiLineEditor& editor) {
   if (!AccessibilityListening()) return;
   if (auto* accessible = dynamic_cast<MultiLineEditorAccessible*>(QAccessible::queryAccessibleInterface(&editor))) {
     accessible->reportCaret();
+  }
+}
+
+void TellReadOnlyChanged(MultiLineEditor& editor) {
+  if (!AccessibilityListening()) return;
+  if (auto* accessible = dynamic_cast<MultiLineEditorAccessible*>(QAccessible::queryAccessibleInterface(&editor))) {
+    accessible->reportReadOnly();
   }
 }
 

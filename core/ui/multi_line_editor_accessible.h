@@ -32,6 +32,9 @@ void TellTextReplaced(MultiLineEditor& editor, qsizetype pos, const QString& rem
 // the move when there was one. Does nothing while no one listens.
 void TellCaretMoved(MultiLineEditor& editor);
 
+// Told by the editor after it became read-only or editable.
+void TellReadOnlyChanged(MultiLineEditor& editor);
+
 // Sends the editors' accessibility events to `listener` instead of the
 // platform, and counts as listening (the offscreen platform of the window
 // tests has no accessibility). An empty listener restores the platform.

@@ -67,6 +67,11 @@ class EventLog {
           lines_.append(QStringLiteral("caret %1").arg(e->cursorPosition()));
           break;
         }
+        case QAccessible::StateChanged: {
+          const QAccessible::State changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+          if (changed.readOnly && changed.editable) lines_.append(QStringLiteral("read-only or editable"));
+          break;
+        }
         case QAccessible::TextSelectionChanged: {
           auto* e = static_cast<QAccessibleTextSelectionEvent*>(event);
           lines_.append(QStringLiteral("selection %1-%2 caret %3")
@@ -294,6 +299,9 @@ class TextBoxAccessibilityTest : public QObject {
     QCOMPARE(log.take(), (QStringList{"update 0 y\r\n\r\ncd>new", "selection 0-0 caret 0"}));
     f.box.appendText("\r\nmore");
     QCOMPARE(log.take(), QStringList{"insert 3 \r\nmore"});
+    f.box.setReadOnly(true);
+    f.box.setReadOnly(true);
+    QCOMPARE(log.take(), QStringList{"read-only or editable"});
   }
 
   // With no one listening nothing is told, and nothing is kept for it.
