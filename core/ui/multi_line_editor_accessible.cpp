@@ -192,8 +192,10 @@ class MultiLineEditorAccessible : public QAccessibleWidget,
     e->caret_ = to;
     e->insertByUser(text);
     const qsizetype inserted = e->caret_ - from;
+    // As in Qt's editor: a caret at the edit's start goes after the text
+    // put in, one inside what was replaced goes there too.
     const auto moved = [&](qsizetype pos) {
-      if (pos <= from) return pos;
+      if (pos < from) return pos;
       if (pos >= to) return pos + inserted - (to - from);
       return from + inserted;
     };

@@ -270,6 +270,9 @@ class TextBoxAccessibilityTest : public QObject {
     QTest::keyClick(f.editor, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(f.editor, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.box.text(), kList);
+    f.text()->setCursorPosition(2);
+    f.editable()->insertText(2, "ab");  // at the caret: the caret goes after it, as in Qt's editor
+    QCOMPARE(f.editor->cursorPosition(), 4);
     f.accessible->setText(QAccessible::Value, "1\r\n2");
     QCOMPARE(f.box.text(), QString("1\r\n2"));
   }
