@@ -1,5 +1,7 @@
 #include "core/ui/multi_line_editor.h"
 
+#include "core/ui/multi_line_editor_accessible.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -168,6 +170,7 @@ MultiLineEditor::MultiLineEditor(QWidget* parent) : QAbstractScrollArea(parent) 
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   updateScrollBars();
+  InstallMultiLineEditorAccessibility();
 }
 
 MultiLineEditor::~MultiLineEditor() = default;
@@ -181,6 +184,7 @@ void MultiLineEditor::setText(const QString& text) {
   goal_x_ = -1;
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
+  TellCaretMoved(*this);
 }
 
 void MultiLineEditor::appendText(const QString& text) {
@@ -216,6 +220,7 @@ void MultiLineEditor::setReadOnly(bool read_only) {
   read_only_ = read_only;
   setAttribute(Qt::WA_InputMethodEnabled, !read_only);
   viewport()->update();
+  TellReadOnlyChanged(*this);
 }
 
 QString MultiLineEditor::lineText(qsizetype line) const {
@@ -224,6 +229,7 @@ QString MultiLineEditor::lineText(qsizetype line) const {
 }
 
 void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QString& inserted) {
+  const QString removed_text = AccessibilityListening() ? text_.mid(pos, removed) : QString();
   qsizetype first_line = 0;
   if (pos == 0 && removed == text_.size()) {
     text_ = inserted;
@@ -244,6 +250,7 @@ void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QStri
   measureLongestLine(std::max<qsizetype>(first_line - 1, 0), lines_.lineAt(pos + inserted.size()));
   updateScrollBars();
   viewport()->update();
+  TellTextReplaced(*this, pos, removed_text, inserted);
 }
 
 void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
@@ -264,6 +271,7 @@ void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   goal_x_ = -1;
   ensureCaretVisible();
   restartBlink();
+  TellCaretMoved(*this);
   emit textEdited();
 }
 
@@ -286,6 +294,7 @@ void MultiLineEditor::applyEdit(const Edit& edit, bool undoing) {
   goal_x_ = -1;
   ensureCaretVisible();
   restartBlink();
+  TellCaretMoved(*this);
   emit textEdited();
 }
 
@@ -317,6 +326,7 @@ void MultiLineEditor::selectAll() {
   goal_x_ = -1;
   publishSelection();
   viewport()->update();
+  TellCaretMoved(*this);
 }
 
 void MultiLineEditor::copy() const {
@@ -456,6 +466,7 @@ void MultiLineEditor::moveCaret(qsizetype pos, bool select, bool keep_goal) {
   ensureCaretVisible();
   restartBlink();
   viewport()->update();
+  TellCaretMoved(*this);
 }
 
 qsizetype MultiLineEditor::moved(qsizetype pos, int how) const {
@@ -515,6 +526,7 @@ void MultiLineEditor::selectWordAt(qsizetype pos) {
   ensureCaretVisible();
   publishSelection();
   viewport()->update();
+  TellCaretMoved(*this);
 }
 
 void MultiLineEditor::restartBlink() {
@@ -854,6 +866,7 @@ void MultiLineEditor::timerEvent(QTimerEvent* event) {
     if (drag_point_.x() > inside.right()) horizontal->setValue(horizontal->value() + horizontal->singleStep());
     caret_ = positionAt(drag_point_);
     viewport()->update();
+    TellCaretMoved(*this);
   } else if (event->timerId() == triple_click_.timerId()) {
     triple_click_.stop();
   } else {

@@ -100,6 +100,10 @@ class MultiLineEditor : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  // Assistive technology reads the text and its lines, and edits through
+  // the user's own edit path.
+  friend class MultiLineEditorAccessible;
+
   struct Edit {
     qsizetype pos = 0;
     QString removed;

@@ -663,6 +663,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.form->form11()->Window()->size(), QSize(789, 539));
   }
 
+  // "面积2" alternates by its own flag, not by what the window shows: on a
+  // minimised area window it first hides it, and the next use shows it
+  // restored.
+  void form11MinimisedIsFirstHidden() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "mj2");
+    TriggerMenu(*f.form, "mj2");
+    FormWindow* window = f.form->form11()->Window();
+    window->showMinimized();
+    QVERIFY(window->isVisible() && window->isMinimized());
+    TriggerMenu(*f.form, "mj2");
+    QVERIFY(!window->isVisible());
+    TriggerMenu(*f.form, "mj2");
+    QCOMPARE(f.form->form11()->Window(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
+  }
+
   // ---- Single-instance windows -----------------------------------------------
 
   void secondaryWindowOpensOnce_data() {
