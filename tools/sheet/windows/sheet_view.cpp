@@ -1,8 +1,10 @@
 #include "tools/sheet/windows/sheet_view.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QColor>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <QPaintEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <variant>
 
 #include "core/ui/services.h"
@@ -292,7 +295,11 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
 // neighbours are painted across them, on a clean background.
 class SheetTable final : public QTableView {
  public:
-  SheetTable(SheetModel* model, QWidget* parent) : QTableView(parent), model_(model) { setModel(model); }
+  SheetTable(SheetModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    setModel(model);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
+  }
 
   // Commits the open editor, if any, and closes it. False, after the
   // message, when the sheet refuses its text: the editor stays open with it.
@@ -304,6 +311,33 @@ class SheetTable final : public QTableView {
   }
 
  protected:
+  // Tab and Shift+Tab move the current cell, not the focus to the next widget.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      if (const auto move = MoveOfKey(*static_cast<QKeyEvent*>(event))) {
+        CommitAndMove(*move);
+        return true;
+      }
+    }
+    return QTableView::event(event);
+  }
+
+  // What an input method commits on a cell with no editor open (a Chinese
+  // one in full-width mode commits every digit so) starts the editor with
+  // it, replacing the cell's content, as typed keys do; the view's own
+  // handling would open the editor and drop the characters.
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    if (!editor_ && !event->commitString().isEmpty() && edit(currentIndex(), AnyKeyPressed, event) && editor_) {
+      editor_->selectAll();
+      QCoreApplication::sendEvent(editor_, event);
+      return;
+    }
+    QTableView::inputMethodEvent(event);
+  }
+
+  // No search by typed letters: typing on a cell the sheet locks changes
+  // nothing, the current cell included.
+  void keyboardSearch(const QString&) override {}
   void paintEvent(QPaintEvent* event) override {
     QTableView::paintEvent(event);
     if (!model() || model()->rowCount() == 0) return;
@@ -395,6 +429,13 @@ class SheetTable final : public QTableView {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
+    // A key that moves the current cell (one the editor leaves, as Up and
+    // Down) commits first; a refused text keeps the cell, the selection and
+    // the editor where they are.
+    if (editor_ && MovesCurrentCell(*event) && !CommitOpenEditor()) {
+      event->accept();
+      return;
+    }
     if (state() != EditingState && event->modifiers() == Qt::NoModifier) {
       if (event->key() == Qt::Key_Delete) {
         // Empties the unlocked cells of the selection; locked ones stay.
@@ -411,12 +452,38 @@ class SheetTable final : public QTableView {
     QTableView::keyPressEvent(event);
   }
 
+  // A click on another cell commits first; a refused text keeps the cell,
+  // the selection and the editor where they are.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (editor_ && indexAt(event->position().toPoint()) != editing_ && !CommitOpenEditor()) {
+      event->accept();
+      return;
+    }
+    QTableView::mousePressEvent(event);
+  }
+
   // The editor losing the focus (to a message box, another window) neither
   // commits nor closes it, as the delegate would: a refused text would be
-  // lost. The editor itself still learns of it.
+  // lost. The editor itself still learns of it. Tab and Enter in the editor
+  // commit and move instead of the delegate's handling, which would open an
+  // editor on the next cell. A click on a row or column heading commits
+  // first, as a click on a cell does.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (editor_ && watched == editor_ && event->type() == QEvent::FocusOut) {
-      static_cast<QObject*>(editor_.data())->event(event);
+    if (editor_ && watched == editor_) {
+      if (event->type() == QEvent::FocusOut) {
+        static_cast<QObject*>(editor_.data())->event(event);
+        return true;
+      }
+      if (event->type() == QEvent::KeyPress) {
+        if (const auto move = MoveOfKey(*static_cast<QKeyEvent*>(event))) {
+          CommitAndMove(*move);
+          return true;
+        }
+      }
+    }
+    if (editor_ && event->type() == QEvent::MouseButtonPress &&
+        (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport()) &&
+        !CommitOpenEditor()) {
       return true;
     }
     return QTableView::eventFilter(watched, event);
@@ -435,6 +502,46 @@ class SheetTable final : public QTableView {
     MessageBox(QString::fromStdString(result.refusal));
     if (editor_) editor_->setFocus();
     return false;
+  }
+
+  // The move a key commits to, as in a spreadsheet: Tab and Shift+Tab one
+  // cell right and left, Enter (the keypad's too) and Shift+Enter one cell
+  // down and up. None for other keys.
+  static std::optional<CursorAction> MoveOfKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier && !shift) return std::nullopt;
+    switch (key.key()) {
+      case Qt::Key_Tab: return shift ? MoveLeft : MoveRight;
+      case Qt::Key_Backtab: return MoveLeft;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return shift ? MoveUp : MoveDown;
+      default: return std::nullopt;
+    }
+  }
+
+  static bool MovesCurrentCell(const QKeyEvent& key) {
+    switch (key.key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End: return true;
+      default: return false;
+    }
+  }
+
+  // Commits the open editor, if any, and makes the neighbour in `move` (past
+  // a merged range as a whole) the current and only selected cell, with no
+  // editor open: typing then replaces its content. A refused text keeps the
+  // edited cell.
+  void CommitAndMove(CursorAction move) {
+    if (!CommitOpenEditor()) return;
+    const QModelIndex next = moveCursor(move, Qt::NoModifier);
+    if (next.isValid()) selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
   }
 
   SheetModel* model_;

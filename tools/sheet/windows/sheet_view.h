@@ -3,14 +3,19 @@
 // below it. The view works on its own copy of the workbook, so edits last as
 // long as the view and never reach the document the window was given.
 //
-// A double-click, F2, or typing, on a cell the sheet lets the user change
-// opens an editor with the cell's formula or typed text (typing replaces it,
-// Backspace starts with an empty text); Enter, a click on another cell or on
-// the other sheet's tab commits it and the cells that depend on it show their
-// new values; Escape drops it. A text the sheet refuses is not dropped: a
-// message says why and the editor stays open with it. Delete empties the
-// selected cells. A locked cell of a protected sheet opens no editor and
-// stays as it is.
+// A double-click, F2, or typing (keys or an input method), on a cell the
+// sheet lets the user change opens an editor with the cell's formula or
+// typed text (typing replaces it, Backspace starts with an empty text). Tab
+// and Shift+Tab commit it and move one cell right or left, Enter and
+// Shift+Enter one cell down or up, a merged range counting as one cell; the
+// cell moved to has no editor open, so typing replaces its content. The same
+// keys move when no editor is open. Arrow keys, a click on another cell, on a
+// heading or on the other sheet's tab commit as well; the cells that depend
+// on the edited one show their new values; Escape drops the edit. A text the
+// sheet refuses is not dropped: a message says why, and the current cell,
+// the selection and the editor all stay on the edited cell. Delete empties
+// the selected cells. A locked cell of a protected sheet may be current but
+// opens no editor, and typing there changes nothing.
 //
 // The grid sets raised and lowered characters (exponents, indices) smaller,
 // above or below the line, marks a cell that has a note with a small red
