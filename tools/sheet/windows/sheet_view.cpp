@@ -28,6 +28,28 @@ namespace {
 constexpr int kTextMargin = 3;  // blank on each side of a cell's text
 constexpr int kDefaultColumnWidth = 80;
 constexpr int kDefaultRowHeight = 20;
+constexpr int kFitRoom = 2 * kTextMargin + 3;  // the margins, the grid line, a little air
+
+// The widest a column grows for one line of text or a number: 24 Chinese
+// characters.
+int WidestLine(const QFontMetrics& metrics) { return 24 * metrics.horizontalAdvance(QChar(0x4E2D)); }
+
+// A number's text as it fits `width` pixels of its cell: whole, or, when it
+// needs more room, "#" across the cell as spreadsheets show it; never a
+// number with digits missing.
+QString FittedNumberText(const QFont& font, const QString& text, int width) {
+  const QFontMetrics metrics(font);
+  const int room = width - 2 * kTextMargin;
+  if (metrics.horizontalAdvance(text) <= room) return text;
+  QString hashes(std::max(0, room / std::max(1, metrics.horizontalAdvance(u'#'))), u'#');
+  while (!hashes.isEmpty() && metrics.horizontalAdvance(hashes) > room) hashes.chop(1);
+  return hashes;
+}
+
+bool HoldsNumber(const QModelIndex& index) {
+  const auto* model = qobject_cast<const SheetModel*>(index.model());
+  return model && model->HoldsNumber(index);
+}
 
 sheet::CellRef CellOf(const QModelIndex& index) { return {index.row() + 1, index.column() + 1}; }
 
@@ -116,8 +138,12 @@ void PaintTextRuns(QPainter& painter, const QRect& rect, int alignment, const QF
 // text of a cell merged over several rows wraps within it.
 void PaintCellText(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                    const QRect& rect, bool wrap) {
-  const sheet::TextRuns runs = RunsOf(index);
+  sheet::TextRuns runs = RunsOf(index);
   if (runs.empty()) return;
+  if (HoldsNumber(index)) {
+    runs = {{sheet::TextPlacement::Plain,
+             FittedNumberText(option.font, index.data().toString(), rect.width()).toStdString()}};
+  }
   painter.save();
   painter.setClipRect(rect, Qt::IntersectClip);
   const QVariant foreground = index.data(Qt::ForegroundRole);
@@ -276,6 +302,10 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (sheet_->Editable(CellOf(index))) flags |= Qt::ItemIsEditable;
   return flags;
+}
+
+bool SheetModel::HoldsNumber(const QModelIndex& index) const {
+  return sheet_ && index.isValid() && std::holds_alternative<double>(sheet_->ValueAt(CellOf(index)));
 }
 
 sheet::TextRuns SheetModel::Runs(const QModelIndex& index) const {
@@ -566,6 +596,10 @@ SheetView::SheetView(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(table_);
+  // An edit may make any number or text longer.
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this] {
+    if (book_.SheetCount() > 0) FitToContent(true);
+  });
 }
 
 // An editor still open commits when the widget goes; by then the workbook is
@@ -608,7 +642,7 @@ void SheetView::ShowSheet(int index) {
     table_->setSpan(range.first.row - 1, range.first.column - 1, range.last.row - range.first.row + 1,
                     range.last.column - range.first.column + 1);
   }
-  FitToContent();
+  FitToContent(false);
   table_->scrollToTop();
   emit SheetShown(index);
 }
@@ -625,25 +659,35 @@ void SheetView::SetColumnWidths(std::vector<int> widths) {
 // merged over rows enough to hold it wrapped; a text of several lines gets
 // their height; a column that holds a computed number or an input cell fits
 // an 11-character General number.
-void SheetView::FitToContent() {
+//
+// After an edit the same rules run again from the present sizes, so that a
+// number or text that no longer reads whole widens its column as at
+// opening; columns and rows never shrink then, so that the grid does not
+// shift under the user, and no cell grows wider than 24 Chinese characters:
+// a number that needs more shows "#", a text is cut at its cell as
+// spreadsheets do.
+void SheetView::FitToContent(bool after_edit) {
   const sheet::Sheet& sheet = book_.SheetAt(book_.Selected());
   const QFontMetrics metrics(table_->font());
-  const int room = 2 * kTextMargin + 3;  // the margins, the grid line, a little air
+  const int room = kFitRoom;
   const int number_width =
       std::max(metrics.horizontalAdvance(QStringLiteral("88888888888")),
                metrics.horizontalAdvance(QStringLiteral("-8.8888E+88"))) + room;
   const int row_height = std::max(kDefaultRowHeight, metrics.height() + 6);
   // Shorter lines keep to one line, as a heading or a formula reads best.
-  const int widest_line = 24 * metrics.horizontalAdvance(QChar(0x4E2D));  // 24 Chinese characters
-  for (int column = 0; column < model_->columnCount(); ++column) {
-    table_->setColumnWidth(column, column < static_cast<int>(column_widths_.size())
-                                       ? column_widths_[static_cast<std::size_t>(column)]
-                                       : kDefaultColumnWidth);
+  const int widest_line = WidestLine(metrics);
+  if (!after_edit) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
+      table_->setColumnWidth(column, column < static_cast<int>(column_widths_.size())
+                                         ? column_widths_[static_cast<std::size_t>(column)]
+                                         : kDefaultColumnWidth);
+    }
+    table_->verticalHeader()->setDefaultSectionSize(row_height);
+    for (int row = 0; row < model_->rowCount(); ++row) table_->setRowHeight(row, row_height);
   }
-  table_->verticalHeader()->setDefaultSectionSize(row_height);
-  for (int row = 0; row < model_->rowCount(); ++row) table_->setRowHeight(row, row_height);
 
-  auto widen = [this](int first, int last, int need) {
+  auto widen = [this, after_edit, widest_line](int first, int last, int need) {
+    if (after_edit && need > widest_line) return;
     int width = 0;
     for (int column = first; column <= last; ++column) width += table_->columnWidth(column);
     if (width < need) table_->setColumnWidth(last, table_->columnWidth(last) + need - width);
@@ -692,6 +736,13 @@ void SheetView::FitToContent() {
     }
   }
   for (const RunningOn& text : running_on) widen(text.first, text.last, text.need);
+}
+
+QString GridText(const QTableView& table, const QModelIndex& index) {
+  const QString shown = index.data().toString();
+  if (!HoldsNumber(index)) return shown;
+  const int grid = table.showGrid() ? 1 : 0;
+  return FittedNumberText(table.font(), shown, table.visualRect(index).width() - grid);
 }
 
 sheet::Workbook& SheetView::Book() { return book_; }

@@ -24,7 +24,10 @@
 // grid lines through it; a text of a cell merged over several rows wraps
 // within it. Each time it shows a sheet it widens columns and raises rows
 // until every shown text reads whole and every column that holds computed
-// numbers or inputs fits an 11-character General number.
+// numbers or inputs fits an 11-character General number. After an edit it
+// widens them again where a text or number grew, up to the width of 24
+// Chinese characters for a cell; a number is never shown with digits
+// missing: one that needs more room than that shows "#" across its cell.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -57,6 +60,8 @@ class SheetModel final : public QAbstractTableModel {
   // A user's edit of the cell, as the sheet takes or refuses it.
   sheet::EditResult Edit(const QModelIndex& index, const QString& typed);
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  // Whether the cell's value is a number.
+  bool HoldsNumber(const QModelIndex& index) const;
   // The shown text of the cell in runs (none for an empty cell).
   sheet::TextRuns Runs(const QModelIndex& index) const;
 
@@ -65,6 +70,11 @@ class SheetModel final : public QAbstractTableModel {
   int rows_ = 0;
   int columns_ = 0;
 };
+
+// The text the grid paints in the cell at the table's present column
+// widths: the shown text, except that a number too wide for its cell shows
+// as "#" across it.
+QString GridText(const QTableView& table, const QModelIndex& index);
 
 class SheetTable;
 
@@ -88,7 +98,7 @@ class SheetView : public QWidget {
 
  private:
   void ShowSheet(int index);
-  void FitToContent();
+  void FitToContent(bool after_edit);
 
   sheet::Workbook book_;
   SheetModel* model_;
