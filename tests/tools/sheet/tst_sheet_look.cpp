@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 
 #include "main_window/skin.h"
 #include "tests/gui/gui_test_main.h"
@@ -224,6 +225,37 @@ class SheetLookTest : public QObject {
       for (int dx = 1; dx < table->columnWidth(2); ++dx) ink += image.pixelColor(x + dx, y) != QColor(Qt::white);
     }
     QVERIFY(ink > 10);
+  }
+
+  // In a face whose blanks are narrower than the Song face's, A1's title
+  // has a character where A1 ends; the current-cell frame of A1 goes round
+  // the stretch the title covers instead of through that character.
+  void currentCellFrameKeepsOffTheRunOnTitle() {
+    Form6 form;
+    form.ShowModeless();
+    form.Window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.Window()));
+    QTableView* table = Named<SheetView>(form.Window(), "Sheet1")->Table();
+    table->setFocus();
+    QCOMPARE(table->currentIndex(), Cell(table->model(), "A1"));  // as the window opens
+    const QImage image = table->viewport()->grab().toImage();
+    const QRect a1 = table->visualRect(Cell(table->model(), "A1"));
+    // The title's ink within a few pixels of A1's right edge: pixels far
+    // darker than A1's fill on the same line.
+    int ink = 0;
+    for (int y = a1.top(); y <= a1.bottom(); ++y) {
+      for (int x = a1.right() - 3; x <= a1.right() + 3; ++x) {
+        ink += qGray(image.pixel(x, y)) < qGray(image.pixel(a1.left() + 1, y)) - 96 ? 1 : 0;
+      }
+    }
+    QVERIFY(ink > 0);
+    // Down A1's right edge, the frame's colour (that of its left edge) shows
+    // nowhere but at the frame's top and bottom.
+    int frame = 0;
+    for (int y = a1.top() + 2; y <= a1.bottom() - 2; ++y) {
+      frame += image.pixel(a1.right(), y) == image.pixel(a1.left(), y) ? 1 : 0;
+    }
+    QCOMPARE(frame, 0);
   }
 
   // Every stored text and shown number reads whole at the opening size, and

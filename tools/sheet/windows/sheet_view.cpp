@@ -391,7 +391,22 @@ class SheetTable final : public QTableView {
         }
         QStyleOptionViewItem option;
         initViewItemOption(&option);
-        if (selectionModel() && selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+        const bool selected = selectionModel() && selectionModel()->isSelected(index);
+        if (selected) option.state |= QStyle::State_Selected;
+        if (index == currentIndex() && (hasFocus() || viewport()->hasFocus())) option.state |= QStyle::State_HasFocus;
+        if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+          // The selection and the current-cell frame of a cell whose text
+          // runs on cover the stretch the text covers, so that the frame
+          // goes round the text, not through a character of it where the
+          // cell ends.
+          option.rect = visualRect(index).united(visualRect(index.siblingAtColumn(end)));
+          option.index = index;
+          painter.fillRect(option.rect, palette().color(QPalette::Base));
+          if (const QVariant fill = index.data(Qt::BackgroundRole); fill.isValid()) {
+            option.backgroundBrush = fill.value<QBrush>();
+          }
+          style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, this);
+        }
         PaintCellText(painter, option, index, area, false);
       }
     }
