@@ -297,6 +297,15 @@ sheet::EditResult SheetModel::Edit(const QModelIndex& index, const QString& type
   return result;
 }
 
+void SheetModel::Empty(const QModelIndexList& cells) {
+  if (!sheet_) return;
+  bool emptied = false;
+  for (const QModelIndex& index : cells) {
+    if (index.isValid() && sheet_->Editable(CellOf(index))) emptied = sheet_->Edit(CellOf(index), {}).accepted || emptied;
+  }
+  if (emptied) emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
+}
+
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
   if (!sheet_ || !index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -438,7 +447,7 @@ class SheetTable final : public QTableView {
     return true;
   }
 
-  // The delegate commits on Enter and Tab.
+  // A commit the delegate asks for goes through the sheet's check as well.
   void commitData(QWidget* editor) override {
     if (editor != editor_) {
       QTableView::commitData(editor);
@@ -458,8 +467,9 @@ class SheetTable final : public QTableView {
     QTableView::closeEditor(editor, hint);
   }
 
-  // Moving to another cell, by a click or the keys, commits first; a
-  // refused text keeps the cell being edited current.
+  // Moving to another cell in any other way (the keys and clicks commit
+  // before they move) commits first; a refused text keeps the cell being
+  // edited current.
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
     if (editor_ && !restoring_ && previous == editing_) {
       if (!Commit()) {
@@ -483,10 +493,7 @@ class SheetTable final : public QTableView {
     }
     if (state() != EditingState && event->modifiers() == Qt::NoModifier) {
       if (event->key() == Qt::Key_Delete) {
-        // Empties the unlocked cells of the selection; locked ones stay.
-        for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-          if (model_->flags(index) & Qt::ItemIsEditable) model_->Edit(index, QString());
-        }
+        model_->Empty(selectionModel()->selectedIndexes());
         return;
       }
       if (event->key() == Qt::Key_Backspace) {

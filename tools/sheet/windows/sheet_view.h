@@ -59,6 +59,9 @@ class SheetModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // A user's edit of the cell, as the sheet takes or refuses it.
   sheet::EditResult Edit(const QModelIndex& index, const QString& typed);
+  // Empties those of the cells the user may change (Delete), telling the
+  // views once.
+  void Empty(const QModelIndexList& cells);
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   // Whether the cell's value is a number.
   bool HoldsNumber(const QModelIndex& index) const;
