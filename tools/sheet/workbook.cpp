@@ -38,7 +38,7 @@ std::string AsciiNumberForms(std::string_view typed) {
       const auto third = static_cast<unsigned char>(typed[i + 2]);
       if ((second == 0xBC || second == 0xBD) && third >= 0x80 && third <= 0xBF) {
         const char ascii = static_cast<char>(0x21 + (second - 0xBC) * 64 + third - 0x81);
-        if (std::isdigit(static_cast<unsigned char>(ascii)) || std::string_view("+-.Ee").find(ascii) != std::string_view::npos) {
+        if (std::string_view("0123456789+-.Ee").find(ascii) != std::string_view::npos) {
           folded += ascii;
           i += 2;
           continue;

@@ -479,8 +479,8 @@ class SpreadsheetWindowsTest : public QObject {
         << "szjs" << QStringList{"G11", "'1.5", "Tab", "'1.6", "Enter"}
         << QStringList{"H11=1.6", "I11=2.91550 ", "K14=1895.027400 ", "K38=1894.436845"} << "H12" << none << 0;
     QTest::newRow("Enter, typing replaces")
-        << "szjs" << QStringList{"G7", "'1", "Enter", "'2", "Enter"} << QStringList{"G7=1", "G8=2", "G9=-1.00000 "} << "G9"
-        << none << 0;
+        << "szjs" << QStringList{"G7", "'1", "Enter", "'2", "Enter"}
+        << QStringList{"G7=1", "G8=2", "G9=-1.00000 "} << "G9" << none << 0;
     QTest::newRow("keypad Enter") << "szjs" << QStringList{"G7", "'1", "KpEnter"} << QStringList{"G7=1"} << "G8"
                                   << none << 0;
     QTest::newRow("Shift+Tab, Shift+Enter")

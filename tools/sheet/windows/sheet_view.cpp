@@ -301,7 +301,7 @@ void SheetModel::Empty(const QModelIndexList& cells) {
   if (!sheet_) return;
   bool emptied = false;
   for (const QModelIndex& index : cells) {
-    if (index.isValid() && sheet_->Editable(CellOf(index))) emptied = sheet_->Edit(CellOf(index), {}).accepted || emptied;
+    if (index.isValid() && sheet_->Edit(CellOf(index), {}).accepted) emptied = true;
   }
   if (emptied) emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
 }
@@ -377,6 +377,7 @@ class SheetTable final : public QTableView {
   // No search by typed letters: typing on a cell the sheet locks changes
   // nothing, the current cell included.
   void keyboardSearch(const QString&) override {}
+
   void paintEvent(QPaintEvent* event) override {
     QTableView::paintEvent(event);
     if (!model() || model()->rowCount() == 0) return;
@@ -400,9 +401,10 @@ class SheetTable final : public QTableView {
         }
         QStyleOptionViewItem option;
         initViewItemOption(&option);
-        const bool selected = selectionModel() && selectionModel()->isSelected(index);
-        if (selected) option.state |= QStyle::State_Selected;
-        if (index == currentIndex() && (hasFocus() || viewport()->hasFocus())) option.state |= QStyle::State_HasFocus;
+        if (selectionModel() && selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+        if (index == currentIndex() && (hasFocus() || viewport()->hasFocus())) {
+          option.state |= QStyle::State_HasFocus;
+        }
         if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
           // The selection and the current-cell frame of a cell whose text
           // runs on cover the stretch the text covers, so that the frame
