@@ -106,7 +106,7 @@ QStringList CutNumbers(const QTableView* table) {
       if (painted != shown && (painted.isEmpty() || painted.count(u'#') != painted.size())) {
         cut << Name(index) + " paints " + painted + " for " + shown;
       }
-      if (metrics.horizontalAdvance(painted) + 2 * kTextMargin > table->visualRect(index).width() - 1) {
+      if (metrics.horizontalAdvance(painted) + 2 * kTextMargin > table->visualRect(index).width()) {
         cut << Name(index) + " " + painted + " is wider than its cell";
       }
     }

@@ -765,8 +765,8 @@ void SheetView::FitToContent(bool after_edit) {
 QString GridText(const QTableView& table, const QModelIndex& index) {
   const QString shown = index.data().toString();
   if (!HoldsNumber(index)) return shown;
-  const int grid = table.showGrid() ? 1 : 0;
-  return FittedNumberText(table.font(), shown, table.visualRect(index).width() - grid);
+  // The room the cell's painting has: its visual rectangle, grid line left out.
+  return FittedNumberText(table.font(), shown, table.visualRect(index).width());
 }
 
 sheet::Workbook& SheetView::Book() { return book_; }
