@@ -264,6 +264,13 @@ TEST(SheetContent, TypedKinds) {
   EXPECT_EQ(s.ValueAt(At("A1")), Value());
   EXPECT_EQ(s.Shown(At("A3")), "0");
   EXPECT_EQ(s.Typed(At("B9")), "");
+  // Full-width digits, signs, point and exponent read as the number they
+  // spell; a full-width text that is no number stays as typed.
+  s.Put("B1", "－１．５Ｅ＋２");
+  EXPECT_EQ(s.ValueAt(At("B1")), Value(-150.0));
+  s.Put("B2", "１２ａ");
+  EXPECT_EQ(s.ValueAt(At("B2")), Value(std::string("１２ａ")));
+  EXPECT_THROW(s.Put("B3", "１ｅ９９９"), EntryError);
 }
 
 TEST(SheetRecalculation, ErrorsPassOnAndClearAgain) {
