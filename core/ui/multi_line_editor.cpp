@@ -254,10 +254,18 @@ void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   if (inserted.isEmpty() && from == to) return;
   redo_.clear();
   Edit* last = undo_.empty() ? nullptr : &undo_.back();
-  if (typing && from == to && last && last->typing && last->pos + last->inserted.size() == from) {
+  if (!inserted.isEmpty()) ++additions_;
+  // Typing goes on the step of the text just typed, pasted or composed
+  // before it, as long as it follows on at its end.
+  if (typing && from == to && last && last->takes_typing && last->added + 1 == additions_ &&
+      last->pos + last->inserted.size() == from) {
     last->inserted.append(inserted);
+    last->added = additions_;
   } else {
-    undo_.push_back({from, text_.mid(from, to - from), inserted, caret_, anchor_, typing});
+    Edit edit{from, text_.mid(from, to - from), inserted};
+    edit.takes_typing = !inserted.isEmpty() && !IsLineBreak(inserted.back().unicode());
+    edit.added = additions_;
+    undo_.push_back(std::move(edit));
   }
   replaceRange(from, to - from, inserted);
   caret_ = anchor_ = from + inserted.size();
@@ -274,15 +282,37 @@ void MultiLineEditor::removeByUser(qsizetype from, qsizetype to) {
   insertByUser(QString());
 }
 
-void MultiLineEditor::applyEdit(const Edit& edit, bool undoing) {
-  if (undoing) {
-    replaceRange(edit.pos, edit.inserted.size(), edit.removed);
-    caret_ = edit.caret_before;
-    anchor_ = edit.anchor_before;
-  } else {
-    replaceRange(edit.pos, edit.removed.size(), edit.inserted);
-    caret_ = anchor_ = edit.pos + edit.inserted.size();
+void MultiLineEditor::removeCharByUser(qsizetype from, qsizetype to) {
+  if (read_only_ || from == to) return;
+  Edit* last = undo_.empty() ? nullptr : &undo_.back();
+  // Backspaces and Deletes in a row make one step, as typing does; a line
+  // break taken is a step of its own.
+  const bool line_break = IsLineBreak(text_[from].unicode());
+  if (!line_break && last && last->deleting && (to == last->pos || from == last->pos)) {
+    redo_.clear();
+    if (to == last->pos) {
+      last->removed.prepend(text_.mid(from, to - from));
+      last->pos = from;
+    } else {
+      last->removed.append(text_.mid(from, to - from));
+    }
+    replaceRange(from, to - from, QString());
+    caret_ = anchor_ = from;
+    goal_x_ = -1;
+    ensureCaretVisible();
+    restartBlink();
+    emit textEdited();
+    return;
   }
+  removeByUser(from, to);
+  undo_.back().deleting = !line_break;
+}
+
+void MultiLineEditor::applyEdit(const Edit& edit, bool undoing) {
+  const QString& out = undoing ? edit.inserted : edit.removed;
+  const QString& in = undoing ? edit.removed : edit.inserted;
+  replaceRange(edit.pos, out.size(), in);
+  caret_ = anchor_ = edit.pos + in.size();
   goal_x_ = -1;
   ensureCaretVisible();
   restartBlink();
@@ -302,7 +332,6 @@ void MultiLineEditor::redo() {
   Edit edit = std::move(redo_.back());
   redo_.pop_back();
   applyEdit(edit, false);
-  edit.typing = false;  // a redone edit takes no more typing
   undo_.push_back(std::move(edit));
 }
 
@@ -406,6 +435,8 @@ void MultiLineEditor::updateScrollBars() {
 qsizetype MultiLineEditor::positionAt(QPoint point) const {
   const QPoint offset = contentOffset();
   const qsizetype row = static_cast<qsizetype>(std::floor(qreal(point.y() - offset.y()) / lineHeight()));
+  // Below the last line is the end of the text.
+  if (verticalScrollBar()->value() + row >= lines_.count()) return text_.size();
   const qsizetype line = std::clamp<qsizetype>(verticalScrollBar()->value() + row, 0, lines_.count() - 1);
   const auto layout = layoutLine(line);
   return lineStart(line) + layout->lineAt(0).xToCursor(point.x() - offset.x());
@@ -497,20 +528,36 @@ qsizetype MultiLineEditor::moved(qsizetype pos, int how) const {
   return lineStart(target) + layoutLine(target)->lineAt(0).xToCursor(goal_x_);
 }
 
-void MultiLineEditor::selectWordAt(qsizetype pos) {
+std::pair<qsizetype, qsizetype> MultiLineEditor::wordAround(qsizetype pos) const {
+  // Qt's editors take a word as a run of characters that are neither
+  // blanks nor punctuation such as . , - ; a run of Chinese characters is
+  // one word, as is the whole part of a coordinate. The word is looked for
+  // from the character after the position, or before it at the line's end.
   const qsizetype line = lines_.lineAt(pos);
   const qsizetype start = lineStart(line);
   const QString text = lineText(line);
-  const qsizetype column = pos - start;
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
-  finder.setPosition(column);
-  qsizetype from = column;
-  if (column == text.size() || !finder.isAtBoundary()) from = std::max<qsizetype>(finder.toPreviousBoundary(), 0);
-  finder.setPosition(column);
-  qsizetype to = column == text.size() ? column : finder.toNextBoundary();
-  if (to < 0) to = text.size();
-  anchor_ = start + from;
-  caret_ = start + to;
+  const qsizetype size = text.size();
+  const auto separator = [&text](qsizetype i) {
+    return text[i].isSpace() || QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(text[i]);
+  };
+  qsizetype from = pos - start;
+  if (from > 0 && !(from == size && separator(from - 1))) {
+    from = layoutLine(line)->previousCursorPosition(static_cast<int>(std::min(from + 1, size)),
+                                                     QTextLayout::SkipWords);
+  }
+  qsizetype to = from;
+  if (to < size && !text[to].isSpace() && separator(to)) {
+    while (to < size && !text[to].isSpace() && separator(to)) ++to;
+  } else {
+    while (to < size && !separator(to)) ++to;
+  }
+  return {start + from, start + to};
+}
+
+void MultiLineEditor::selectWordAt(qsizetype pos) {
+  const auto [from, to] = wordAround(pos);
+  anchor_ = from;
+  caret_ = to;
   goal_x_ = -1;
   ensureCaretVisible();
   publishSelection();
@@ -568,9 +615,25 @@ void MultiLineEditor::keyPressEvent(QKeyEvent* event) {
     } else {
       const bool vertical = motion.motion == Motion::NextLine || motion.motion == Motion::PreviousLine ||
                             motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage;
+      const bool up = motion.motion == Motion::PreviousLine || motion.motion == Motion::PreviousPage;
+      const qsizetype line = lines_.lineAt(caret_);
+      if (vertical && line == (up ? 0 : lines_.count() - 1)) {
+        // On the first line Up, and on the last Down, keep the selection;
+        // with Shift, a line key selects on to the start or the end.
+        const bool page = motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage;
+        if (select && !page) {
+          moveCaret(up ? 0 : text_.size(), true);
+          publishSelection();
+        }
+        return;
+      }
       if (vertical && goal_x_ < 0) {
-        const qsizetype line = lines_.lineAt(caret_);
         goal_x_ = layoutLine(line)->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line)));
+      }
+      if (motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage) {
+        // A page scrolls the view a whole page; the caret keeps its row.
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(bar->value() + (up ? -1 : 1) * visibleLines());
       }
       moveCaret(moved(caret_, static_cast<int>(motion.motion)), select, vertical);
       if (select) publishSelection();
@@ -612,9 +675,9 @@ bool MultiLineEditor::handleEditKey(QKeyEvent* event) {
   } else if (from != to) {
     removeByUser(from, to);
   } else if (backspace) {
-    removeByUser(moved(caret_, static_cast<int>(Motion::PreviousChar)), caret_);
+    removeCharByUser(moved(caret_, static_cast<int>(Motion::PreviousChar)), caret_);
   } else if (event == QKeySequence::Delete) {
-    removeByUser(caret_, moved(caret_, static_cast<int>(Motion::NextChar)));
+    removeCharByUser(caret_, moved(caret_, static_cast<int>(Motion::NextChar)));
   } else if (event == QKeySequence::DeleteStartOfWord) {
     removeByUser(moved(caret_, static_cast<int>(Motion::PreviousWord)), caret_);
   } else {
@@ -636,7 +699,7 @@ void MultiLineEditor::inputMethodEvent(QInputMethodEvent* event) {
     caret_ = std::clamp(start + event->replacementLength(), lineStart(line), lineEnd(line));
   }
   if (!event->commitString().isEmpty()) {
-    insertByUser(event->commitString(), true);
+    insertByUser(event->commitString());
   } else if (hasSelection() && (event->replacementLength() > 0)) {
     removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_));
   }
@@ -711,7 +774,8 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   const qsizetype first = top + std::max(0, (area.top() - offset.y()) / height);
   const qsizetype last = std::min(lines_.count() - 1, top + std::max(0, (area.bottom() - offset.y()) / height));
-  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+  const QPalette::ColorGroup group =
+      !isEnabled() ? QPalette::Disabled : hasFocus() ? QPalette::Active : QPalette::Inactive;
   const qsizetype from = std::min(caret_, anchor_);
   const qsizetype to = std::max(caret_, anchor_);
   const qsizetype caret_line = lines_.lineAt(caret_);
@@ -753,8 +817,12 @@ void MultiLineEditor::scrollContentsBy(int, int) { viewport()->update(); }
 void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
-    if (triple_click_.isActive()) {  // a third click selects the line
-      triple_click_.stop();
+    // A third click where the double-click was selects the line.
+    const bool triple = triple_click_.isActive() &&
+                        (point - triple_point_).manhattanLength() < QApplication::startDragDistance();
+    triple_click_.stop();
+    word_drag_ = false;
+    if (triple) {
       const qsizetype line = lines_.lineAt(positionAt(point));
       anchor_ = lineStart(line);
       moveCaret(line + 1 < lines_.count() ? lineStart(line + 1) : text_.size(), true);
@@ -776,7 +844,11 @@ void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
 void MultiLineEditor::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   drag_point_ = event->position().toPoint();
-  moveCaret(positionAt(drag_point_), true);
+  if (word_drag_) {
+    dragByWords(drag_point_);
+  } else {
+    moveCaret(positionAt(drag_point_), true);
+  }
   // Held above, below or beside the text, the selection scrolls on.
   if (viewport()->rect().contains(drag_point_)) {
     drag_scroll_.stop();
@@ -788,13 +860,44 @@ void MultiLineEditor::mouseMoveEvent(QMouseEvent* event) {
 void MultiLineEditor::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   dragging_ = false;
+  word_drag_ = false;
   drag_scroll_.stop();
   publishSelection();
 }
 
+void MultiLineEditor::dragByWords(QPoint point) {
+  // The double-clicked word stays selected; the selection runs on to the
+  // edge of the word under the pointer that is nearer to it.
+  const qsizetype pos = positionAt(point);
+  if (pos >= word_from_ && pos <= word_to_) {
+    anchor_ = word_from_;
+    moveCaret(word_to_, true);
+    return;
+  }
+  const auto [from, to] = wordAround(pos);
+  const qsizetype line = lines_.lineAt(from);
+  if (from == to || lines_.lineAt(to) != line) return;
+  const auto layout = layoutLine(line);
+  const qreal x = point.x() - contentOffset().x();
+  const qreal from_x = layout->lineAt(0).cursorToX(static_cast<int>(from - lineStart(line)));
+  const qreal to_x = layout->lineAt(0).cursorToX(static_cast<int>(to - lineStart(line)));
+  if (x < from_x || x > to_x) return;
+  anchor_ = pos < word_from_ ? word_to_ : word_from_;
+  moveCaret(x - from_x < to_x - x ? from : to, true);
+}
+
 void MultiLineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  selectWordAt(positionAt(event->position().toPoint()));
+  const qsizetype pos = positionAt(event->position().toPoint());
+  // The second press comes as the double-click, the button held down. On
+  // an empty line it only puts the caret there.
+  moveCaret(pos, false);
+  if (lineEnd(lines_.lineAt(pos)) > lineStart(lines_.lineAt(pos))) selectWordAt(pos);
+  word_from_ = std::min(caret_, anchor_);
+  word_to_ = std::max(caret_, anchor_);
+  dragging_ = true;
+  word_drag_ = true;
+  triple_point_ = event->position().toPoint();
   triple_click_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }
 

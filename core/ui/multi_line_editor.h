@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tarnix {
@@ -100,13 +101,20 @@ class MultiLineEditor : public QAbstractScrollArea {
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  // One undo step: `removed` at `pos` was replaced by `inserted`. Undone,
+  // the caret stands after the text put back; redone, after the text put
+  // in; neither leaves a selection.
   struct Edit {
     qsizetype pos = 0;
     QString removed;
     QString inserted;
-    qsizetype caret_before = 0;
-    qsizetype anchor_before = 0;
-    bool typing = false;
+    // Typed characters that follow on at the end of `inserted` join this
+    // step while nothing newer was put into the text since (`added`).
+    bool takes_typing = false;
+    qsizetype added = 0;
+    // A run of single characters taken by Backspace or Delete, which more
+    // of them next to it join.
+    bool deleting = false;
   };
 
   // Replaces [pos, pos + removed) by `inserted` in the buffer and the index.
@@ -115,6 +123,8 @@ class MultiLineEditor : public QAbstractScrollArea {
   // CR LF), with an undo record; typed characters in a row make one record.
   void insertByUser(const QString& inserted, bool typing = false);
   void removeByUser(qsizetype from, qsizetype to);
+  // Backspace or Delete of one character (or one CR LF) without a selection.
+  void removeCharByUser(qsizetype from, qsizetype to);
   void applyEdit(const Edit& edit, bool undoing);
   // Moved off the middle of a CR LF, where no caret stands.
   qsizetype validPosition(qsizetype pos) const;
@@ -136,7 +146,11 @@ class MultiLineEditor : public QAbstractScrollArea {
   void measureLongestLine(qsizetype first_line, qsizetype last_line);
   void noteLineWidth(qreal width) const;
   void restartBlink();
+  // The word at a position, as Qt's editors find it on a double-click.
+  std::pair<qsizetype, qsizetype> wordAround(qsizetype pos) const;
   void selectWordAt(qsizetype pos);
+  // A drag after a double-click, which selects whole words.
+  void dragByWords(QPoint point);
   void publishSelection() const;
   bool handleEditKey(QKeyEvent* event);
 
@@ -150,13 +164,18 @@ class MultiLineEditor : public QAbstractScrollArea {
   QBasicTimer blink_;
   QBasicTimer drag_scroll_;
   QBasicTimer triple_click_;  // runs for a double-click interval after one
+  QPoint triple_point_;        // where the double-click was
   bool dragging_ = false;
+  bool word_drag_ = false;     // dragging on from a double-click
+  qsizetype word_from_ = 0;    // the word it selected
+  qsizetype word_to_ = 0;
   QPoint drag_point_;
   QString preedit_;
   int preedit_cursor_ = 0;
   QList<QTextLayout::FormatRange> preedit_formats_;
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;
+  qsizetype additions_ = 0;  // how many times the user put new text in
   qsizetype longest_chars_ = 0;   // characters of the longest line known
   // The widest line laid out so far, the longest line known among them.
   mutable qreal widest_seen_ = 0;

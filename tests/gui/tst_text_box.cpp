@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +44,145 @@ MultiLineEditor* ShownEditor(TextBox& box) {
   box.show();
   return qobject_cast<MultiLineEditor*>(box.editor());
 }
+
+// ---- The box beside Qt's own editor --------------------------------------
+//
+// The multi-line box and a QPlainTextEdit set up alike (same font and size,
+// no wrap, both scroll bars on) take the same steps; after each step both
+// must hold the same text (line ends made LF), the same caret and selection
+// (counted in that text) and put the same text on the clipboard.
+//
+// A step is written as
+//   a key chord as QKeySequence writes it ("Ctrl+Z", "Shift+Up", "Backspace"),
+//   "type:TEXT" (keys typed one by one), "ime:TEXT" (an input method's
+//   commit), "clip:TEXT" (the clipboard set from outside),
+//   "click:L,C" "shiftclick:L,C" "dclick:L,C" (the mouse at line L, column C),
+//   "drag:L,C:L,C" (press, move, release), "dclickdrag:L,C:L,C" (a double
+//   click held and moved), "clickat:X,Y" (a point of the viewport).
+struct SideBySide {
+  MultiLineEditor* ours = nullptr;
+  QPlainTextEdit theirs;
+  TextBox box;
+  QString clipboard;  // the clipboard as both sides last left it
+
+  explicit SideBySide(const QString& text) {
+    ours = ShownEditor(box);
+    theirs.setLineWrapMode(QPlainTextEdit::NoWrap);
+    theirs.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    theirs.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    theirs.setTabChangesFocus(true);
+    theirs.setFont(ours->font());
+    theirs.resize(ours->size());
+    theirs.show();
+    QString kept = text;
+    box.setText(kept.replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    theirs.setPlainText(text);
+    theirs.moveCursor(QTextCursor::Start);
+  }
+
+  // Our text with its CR LF made LF, and a position in it counted there.
+  QString oursText() const { return QString(ours->text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+  qsizetype oursPos(qsizetype pos) const { return pos - ours->text().left(pos).count(QStringLiteral("\r\n")); }
+  // The point of the viewport where a caret at line `line`, column `column`
+  // stands, in either editor.
+  QPoint oursPoint(int line, int column) const {
+    const QFontMetrics metrics = ours->fontMetrics();
+    const QString text = ours->lineText(line).left(column);
+    const int x = 4 + metrics.horizontalAdvance(text) - ours->horizontalScrollBar()->value();
+    const int y = 4 + (line - ours->verticalScrollBar()->value()) * metrics.height() + metrics.height() / 2;
+    return {x, y};
+  }
+  QPoint theirsPoint(int line, int column) const {
+    QTextCursor cursor(theirs.document()->findBlockByNumber(line));
+    cursor.setPosition(cursor.position() + column);
+    return theirs.cursorRect(cursor).center();
+  }
+
+  void apply(QWidget* editor, QWidget* viewport, const QString& step, bool isOurs) {
+    const auto point = [&](const QString& at) {
+      const QStringList parts = at.split(u',');
+      if (step.startsWith(u"clickat")) return QPoint(parts[0].toInt(), parts[1].toInt());
+      return isOurs ? oursPoint(parts[0].toInt(), parts[1].toInt())
+                    : theirsPoint(parts[0].toInt(), parts[1].toInt());
+    };
+    const QString verb = step.section(u':', 0, 0);
+    const QString rest = step.section(u':', 1);
+    if (verb == u"type") {
+      QTest::keyClicks(editor, rest);
+    } else if (verb == u"ime") {
+      QInputMethodEvent commit;
+      commit.setCommitString(rest);
+      QApplication::sendEvent(editor, &commit);
+    } else if (verb == u"clip") {
+      clipboard = rest;
+      QApplication::clipboard()->setText(rest);
+    } else if (verb == u"click" || verb == u"clickat") {
+      QTest::mouseClick(viewport, Qt::LeftButton, {}, point(rest));
+    } else if (verb == u"shiftclick") {
+      QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, point(rest));
+    } else if (verb == u"dclick") {
+      QTest::mouseDClick(viewport, Qt::LeftButton, {}, point(rest));
+    } else if (verb == u"drag" || verb == u"dclickdrag") {
+      const QPoint from = point(rest.section(u':', 0, 0));
+      const QPoint to = point(rest.section(u':', 1, 1));
+      if (verb == u"drag") {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+      } else {
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, from);
+      }
+      QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(viewport, &move);
+      QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    } else {
+      const QKeyCombination chord = QKeySequence::fromString(step)[0];
+      QVERIFY2(chord.key() != Qt::Key_unknown, qPrintable(step));
+      QTest::keyClick(editor, chord.key(), chord.keyboardModifiers());
+      // Qt's editor counts a step that only moves its caret back as one
+      // more undo step; such an empty step is taken over here.
+      if (!isOurs && (chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+                      chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))) {
+        const bool undoing = chord.key() == Qt::Key_Z;
+        while (theirs.toPlainText() == last_text_ &&
+               (undoing ? theirs.document()->isUndoAvailable() : theirs.document()->isRedoAvailable())) {
+          QTest::keyClick(editor, chord.key(), chord.keyboardModifiers());
+        }
+      }
+    }
+  }
+
+  // Takes one step on both sides and compares them; false, with the
+  // difference in `why`, when they part.
+  bool step(const QString& step, QString& why) {
+    last_text_ = oursText();
+    QApplication::clipboard()->setText(clipboard);
+    apply(ours, ours->viewport(), step, true);
+    const QString ours_clipboard = QString(QApplication::clipboard()->text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    last_text_ = theirs.toPlainText();
+    QApplication::clipboard()->setText(clipboard);
+    apply(&theirs, theirs.viewport(), step, false);
+    const QString theirs_clipboard = QApplication::clipboard()->text();
+    clipboard = theirs_clipboard;
+    const QTextCursor cursor = theirs.textCursor();
+    const auto describe = [](const QString& text, qsizetype caret, qsizetype anchor, const QString& clip,
+                             const QAbstractScrollArea& view) {
+      return QStringLiteral("\"%1\" caret %2 anchor %3 clipboard \"%4\" scrolled to %5,%6")
+          .arg(QString(text).replace(u'\n', u'|'))
+          .arg(caret)
+          .arg(anchor)
+          .arg(QString(clip).replace(u'\n', u'|'))
+          .arg(view.horizontalScrollBar()->value())
+          .arg(view.verticalScrollBar()->value());
+    };
+    const QString a = describe(oursText(), oursPos(ours->cursorPosition()), oursPos(ours->anchorPosition()),
+                               ours_clipboard, *ours);
+    const QString b = describe(theirs.toPlainText(), cursor.position(), cursor.anchor(), theirs_clipboard, theirs);
+    if (a == b) return true;
+    why = QStringLiteral("after %1: box %2, Qt %3").arg(QString(step).replace(u'\n', u'|'), a, b);
+    return false;
+  }
+
+  QString last_text_;
+};
 
 }  // namespace
 
@@ -302,6 +443,126 @@ class TextBoxTest : public QObject {
     QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("0"));
+  }
+
+  // The box beside Qt's own editor, step by step: undo, redo and the runs
+  // they take as one step, keys at the ends of the text, words, the mouse.
+  void behavesAsQtsEditor_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    const QString rings = "1,2,3,4\n3,4,6,74\n";
+    // An undone delete comes back unselected, the caret after it.
+    QTest::newRow("Backspace undone, then typing") << "abcdef" << QStringList{"Ctrl+End", "Backspace", "Ctrl+Z", "type:g"};
+    QTest::newRow("design list: line break undone, then typing")
+        << rings << QStringList{"Ctrl+End", "Up", "Backspace", "Ctrl+Z", "type:x"};
+    QTest::newRow("Delete run undone and redone")
+        << "abcdef" << QStringList{"Right", "Delete", "Delete", "Backspace", "Ctrl+Z", "type:x", "Ctrl+Z", "Ctrl+Y"};
+    QTest::newRow("Backspace run over a line break is one step")
+        << "ab\ncd" << QStringList{"Ctrl+End", "Backspace", "Backspace", "Backspace", "Ctrl+Z", "type:x", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("Backspace run broken by a move")
+        << "abcdef" << QStringList{"End", "Backspace", "Left", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y", "Ctrl+Y"};
+    QTest::newRow("Backspace run back after a move")
+        << "abcdef" << QStringList{"End", "Backspace", "Left", "Right", "Backspace", "Ctrl+Z"};
+    QTest::newRow("Ctrl+Backspace and Ctrl+Delete, one step each")
+        << "abc def ghi jkl" << QStringList{"End", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "type:x", "Home",
+                                            "Ctrl+Delete", "Ctrl+Delete", "Ctrl+Z", "type:y", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("Cut undone, then typing")
+        << "abc def" << QStringList{"Right", "Shift+Right", "Shift+Right", "Ctrl+X", "Ctrl+Z", "type:x", "Ctrl+Z", "Ctrl+Y"};
+    QTest::newRow("cut backwards over lines undone")
+        << "abc\ndef" << QStringList{"Ctrl+End", "Shift+Up", "Ctrl+X", "Ctrl+Z", "Ctrl+Y", "Ctrl+Z"};
+    QTest::newRow("selection deleted, then Backspaces")
+        << "abc def ghi" << QStringList{"Ctrl+Right", "Shift+Right", "Shift+Right", "Delete", "Backspace", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("typing over a selection, undone and redone")
+        << "abc def ghi" << QStringList{"Ctrl+Right", "Shift+Right", "Shift+Right", "type:XY", "Ctrl+Z", "Ctrl+Y", "type:z", "Ctrl+Z"};
+    QTest::newRow("typing after a paste is its step") << "abc" << QStringList{"End", "clip:P\nQ", "Ctrl+V", "type:xy", "Ctrl+Z"};
+    QTest::newRow("typing after a paste ending a line is not")
+        << "abc" << QStringList{"End", "clip:PQ\n", "Ctrl+V", "type:xy", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("typing after an input method's commit")
+        << "abc" << QStringList{"End", "ime:测", "type:xy", "Ctrl+Z", "type:q", "ime:量", "Ctrl+Z"};
+    QTest::newRow("typing after Enter") << "abc" << QStringList{"End", "Return", "type:xy", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("typing after a redo") << "ab" << QStringList{"End", "type:cd", "Ctrl+Z", "Ctrl+Y", "type:e", "Ctrl+Z"};
+    QTest::newRow("typing after an undo elsewhere")
+        << "ab" << QStringList{"End", "type:cd", "Home", "type:xy", "Ctrl+Z", "End", "type:e", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("typing back at a step's end") << "ab" << QStringList{"End", "type:cd", "Left", "Right", "type:e", "Ctrl+Z"};
+    // Keys at the ends of the text.
+    QTest::newRow("Shift+Up on the first line, Shift+Down on the last")
+        << "abc\ndef\nghi" << QStringList{"Right", "Right", "Shift+Up", "Ctrl+End", "Left", "Left", "Shift+Down"};
+    QTest::newRow("Up and PageUp on the first line keep the selection")
+        << "abc\ndef\nghi" << QStringList{"Right", "Shift+Right", "Up", "PgUp", "Shift+PgUp"};
+    QTest::newRow("Down and PageDown on the last line keep the selection")
+        << "abc\ndef\nghi" << QStringList{"Ctrl+End", "Shift+Left", "Down", "PgDown", "Shift+PgDown"};
+    QTest::newRow("Down from the middle drops the selection")
+        << "abc\ndef\nghi" << QStringList{"Down", "Shift+Right", "Down"};
+    // Words as Qt's editor takes them.
+    QTest::newRow("double-click: a chainage of a record") << "7019,1,2" << QStringList{"dclick:0,2"};
+    QTest::newRow("double-click: on the comma") << "7019,1,2" << QStringList{"dclick:0,4"};
+    QTest::newRow("double-click: at the end") << "7019,1,2" << QStringList{"dclick:0,8"};
+    QTest::newRow("double-click: a coordinate's whole part") << "277455.152" << QStringList{"dclick:0,3"};
+    QTest::newRow("double-click: Chinese characters") << "abc 中文字符 def" << QStringList{"dclick:0,6"};
+    QTest::newRow("double-click: between blanks") << "x  y" << QStringList{"dclick:0,2"};
+    QTest::newRow("double-click: after a word") << "a_b-c d" << QStringList{"dclick:0,5"};
+    QTest::newRow("double-click: before a hyphen") << "a_b-c d" << QStringList{"dclick:0,3"};
+    QTest::newRow("double-click: two commas") << "1,,2 , x" << QStringList{"dclick:0,1"};
+    QTest::newRow("double-click: blank at the end") << "1,2 \nx" << QStringList{"dclick:0,4"};
+    QTest::newRow("double-click: comma at the end") << "1,2," << QStringList{"dclick:0,4"};
+    QTest::newRow("double-click: an empty line") << "1\n\n2" << QStringList{"dclick:1,0"};
+    QTest::newRow("double-click, then drag by words")
+        << "abc def ghi jkl\nmno pqr" << QStringList{"dclickdrag:0,5:0,9", "dclickdrag:0,5:0,2", "dclickdrag:0,5:1,2"};
+    QTest::newRow("click below the last line") << "abc\ndef\nghi" << QStringList{"clickat:20,400", "Home", "clickat:200,400"};
+    QTest::newRow("drag to select") << "abc def ghi\nx" << QStringList{"drag:0,1:0,6", "shiftclick:0,9", "drag:1,0:0,2"};
+  }
+  void behavesAsQtsEditor() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    SideBySide both(text);
+    for (const QString& step : steps) {
+      QString why;
+      QVERIFY2(both.step(step, why), qPrintable(why));
+    }
+  }
+
+  // Random steps on random lists, side by side with Qt's editor.
+  void behavesAsQtsEditorOnRandomSteps() {
+    const QStringList keys = {
+        "Backspace", "Backspace", "Backspace", "Delete", "Delete", "Ctrl+Backspace", "Ctrl+Delete", "Left",
+        "Right", "Up", "Down", "Home", "End", "Ctrl+Home", "Ctrl+End", "Shift+Left", "Shift+Right", "Shift+Up",
+        "Shift+Down", "Shift+Home", "Shift+End", "Ctrl+Left", "Ctrl+Right", "Ctrl+Shift+Left", "Ctrl+Shift+Right",
+        "PgUp", "PgDown", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+A", "Return"};
+    // Input-method commits are left to the table: after one, Qt's editor
+    // can fold a later paste over a selection into the Backspaces before it.
+    const QStringList typed = {"type:a", "type:7", "type:,", "type:.", "type: ", "type:ab", "type:x"};
+    std::mt19937 random(25);
+    const auto pick = [&random](const QStringList& list) {
+      return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];
+    };
+    for (int round = 0; round < 300; ++round) {
+      QString text;
+      for (int line = std::uniform_int_distribution<int>(0, 4)(random); line > 0; --line) {
+        text += QStringLiteral("%1,%2.%3,1\n").arg(std::uniform_int_distribution<int>(0, 9999)(random))
+                    .arg(std::uniform_int_distribution<int>(0, 999)(random)).arg(round);
+      }
+      SideBySide both(text);
+      QStringList done;
+      for (int i = 0; i < 16; ++i) {
+        const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+        QString step;
+        if (kind < 6) {
+          step = pick(keys);
+        } else if (kind < 9) {
+          step = pick(typed);
+        } else {
+          const QString verbs[] = {"click", "shiftclick"};
+          const int line = std::uniform_int_distribution<int>(0, static_cast<int>(both.ours->lineCount()) - 1)(random);
+          const int column = std::uniform_int_distribution<int>(
+              0, static_cast<int>(both.ours->lineText(line).size()))(random);
+          step = QStringLiteral("%1:%2,%3").arg(verbs[std::uniform_int_distribution<int>(0, 1)(random)]).arg(line).arg(column);
+        }
+        done.append(step);
+        QString why;
+        QVERIFY2(both.step(step, why), qPrintable(QStringLiteral("%1 on \"%2\": %3")
+                                                       .arg(done.join(u' '), QString(text).replace(u'\n', u'|'), why)));
+      }
+    }
   }
 
   void typedSingleLine() {
