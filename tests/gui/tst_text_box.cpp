@@ -457,7 +457,7 @@ class TextBoxTest : public QObject {
         << rings << QStringList{"Ctrl+End", "Up", "Backspace", "Ctrl+Z", "type:x"};
     QTest::newRow("Delete run undone and redone")
         << "abcdef" << QStringList{"Right", "Delete", "Delete", "Backspace", "Ctrl+Z", "type:x", "Ctrl+Z", "Ctrl+Y"};
-    QTest::newRow("Backspace run over a line break is one step")
+    QTest::newRow("a line break taken is a step of its own")
         << "ab\ncd" << QStringList{"Ctrl+End", "Backspace", "Backspace", "Backspace", "Ctrl+Z", "type:x", "Ctrl+Z", "Ctrl+Z"};
     QTest::newRow("Backspace run broken by a move")
         << "abcdef" << QStringList{"End", "Backspace", "Left", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y", "Ctrl+Y"};
