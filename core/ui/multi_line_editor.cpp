@@ -20,6 +20,9 @@ namespace {
 
 // Space between the box's edge and its text, as Qt's editors leave it.
 constexpr int kMargin = 4;
+// An edit of more lines than this drops the count of lines by length; it
+// is made again when next needed.
+constexpr qsizetype kManyLines = 4096;
 
 // Appends to `out` every line start s with from <= s <= to (from >= 1).
 void ScanStarts(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
@@ -223,26 +226,100 @@ QString MultiLineEditor::lineText(qsizetype line) const {
 }
 
 void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QString& inserted) {
-  qsizetype first_line = 0;
   if (pos == 0 && removed == text_.size()) {
     text_ = inserted;
     lines_.Reset(text_);
     longest_chars_ = 0;
     widest_seen_ = 0;
-  } else {
-    if (pos == text_.size() && text_.isEmpty()) {
-      text_ = inserted;
-    } else if (pos == text_.size()) {
-      text_.append(inserted);
-    } else {
-      text_.replace(pos, removed, inserted);
-    }
-    lines_.Replace(text_, pos, removed, inserted.size());
-    first_line = lines_.lineAt(pos);
+    widest_line_ = -1;
+    line_lengths_.clear();
+    lengths_kept_ = false;
+    measureLongestLine(0, lines_.count() - 1);
+    updateScrollBars();
+    viewport()->update();
+    return;
   }
-  measureLongestLine(std::max<qsizetype>(first_line - 1, 0), lines_.lineAt(pos + inserted.size()));
+  // The lines the edit rewrites: [first, old_last] of the old text become
+  // [first, new_last] of the new one (the line before is taken in, as a CR
+  // ending it may meet an LF put in after it); later lines only move.
+  const qsizetype first = std::max<qsizetype>(lines_.lineAt(pos) - 1, 0);
+  const qsizetype old_last = lines_.lineAt(pos + removed);
+  const bool many = lengths_kept_ && old_last - first > kManyLines;
+  if (many) dropLineLengths();
+  // Taking characters or splitting a line can shorten the longest line or
+  // the widest one; typing on a line only lengthens it.
+  bool touched_longest = false;
+  const bool touched_widest = widest_line_ >= first && widest_line_ <= old_last;
+  for (qsizetype line = first; line <= old_last; ++line) {
+    const qsizetype chars = lineEnd(line) - lineStart(line);
+    touched_longest = touched_longest || chars == longest_chars_;
+    if (lengths_kept_) countLineLength(chars, -1);
+  }
+  if (pos == text_.size() && text_.isEmpty()) {
+    text_ = inserted;
+  } else if (pos == text_.size()) {
+    text_.append(inserted);
+  } else {
+    text_.replace(pos, removed, inserted);
+  }
+  lines_.Replace(text_, pos, removed, inserted.size());
+  const qsizetype new_last = lines_.lineAt(pos + inserted.size());
+  if (widest_line_ > old_last) widest_line_ += new_last - old_last;
+  if (lengths_kept_ && new_last - first > kManyLines) dropLineLengths();
+  qsizetype new_longest = 0;
+  for (qsizetype line = first; line <= new_last; ++line) {
+    const qsizetype chars = lineEnd(line) - lineStart(line);
+    new_longest = std::max(new_longest, chars);
+    if (lengths_kept_) countLineLength(chars, 1);
+  }
+  const bool may_shrink = removed > 0 || new_last != old_last;
+  if (may_shrink && ((touched_longest && new_longest < longest_chars_) || touched_widest)) {
+    measureWidestAgain(first, new_last);
+  } else {
+    measureLongestLine(first, new_last);
+  }
   updateScrollBars();
   viewport()->update();
+}
+
+void MultiLineEditor::countLineLength(qsizetype chars, qsizetype change) {
+  const auto it = line_lengths_.try_emplace(chars, 0).first;
+  it->second += change;
+  if (it->second == 0) line_lengths_.erase(it);
+}
+
+void MultiLineEditor::dropLineLengths() {
+  line_lengths_.clear();
+  lengths_kept_ = false;
+}
+
+void MultiLineEditor::measureWidestAgain(qsizetype first_line, qsizetype last_line) {
+  // The longest or widest line was shortened or went: the range is taken
+  // again from the longest line left and the lines on the screen. The count
+  // of lines by length is made here once, then kept up by each edit, so
+  // that a run of Backspaces on the longest line makes no pass over a long
+  // listing.
+  if (!lengths_kept_) {
+    for (qsizetype line = 0; line < lines_.count(); ++line) countLineLength(lineEnd(line) - lineStart(line), 1);
+    lengths_kept_ = true;
+  }
+  longest_chars_ = line_lengths_.empty() ? 0 : line_lengths_.rbegin()->first;
+  const auto longest_in = [this](qsizetype from, qsizetype to) {
+    for (qsizetype line = from; line <= to; ++line) {
+      if (lineEnd(line) - lineStart(line) == longest_chars_) return line;
+    }
+    return qsizetype{-1};
+  };
+  qsizetype longest = longest_in(first_line, last_line);
+  if (longest < 0) longest = longest_in(0, lines_.count() - 1);
+  widest_seen_ = 0;
+  widest_line_ = -1;
+  layoutLine(std::max<qsizetype>(longest, 0));  // laying a line out notes its width
+  const qsizetype top = verticalScrollBar()->value();
+  const qsizetype bottom = std::min(lines_.count() - 1, top + visibleLines());
+  for (qsizetype line = std::min(top, bottom); line <= bottom; ++line) {
+    if (line != longest) layoutLine(line);
+  }
 }
 
 void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
@@ -388,13 +465,14 @@ std::unique_ptr<QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
   text_line.setLineWidth(1e9);
   text_line.setPosition(QPointF(0, 0));
   layout->endLayout();
-  noteLineWidth(text_line.naturalTextWidth());
+  noteLineWidth(text_line.naturalTextWidth(), line);
   return layout;
 }
 
-void MultiLineEditor::noteLineWidth(qreal width) const {
+void MultiLineEditor::noteLineWidth(qreal width, qsizetype line) const {
   if (width <= widest_seen_) return;
   widest_seen_ = width;
+  widest_line_ = line;
   if (widen_scheduled_) return;
   widen_scheduled_ = true;
   auto* self = const_cast<MultiLineEditor*>(this);
@@ -425,10 +503,11 @@ void MultiLineEditor::updateScrollBars() {
   vertical->setPageStep(visible);
   vertical->setSingleStep(1);
   QScrollBar* horizontal = horizontalScrollBar();
-  const qreal width = widest_seen_ + 2 * kMargin + 1;
-  horizontal->setRange(0, std::max(0, static_cast<int>(std::ceil(width)) - viewport()->width()));
+  // The widest line with its margins, counted in whole pixels as Qt's editor does.
+  const int width = static_cast<int>(widest_seen_ + 2 * kMargin);
+  horizontal->setRange(0, std::max(0, width - viewport()->width()));
   horizontal->setPageStep(viewport()->width());
-  horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
+  horizontal->setSingleStep(20);
 }
 
 qsizetype MultiLineEditor::positionAt(QPoint point) const {
@@ -462,14 +541,16 @@ void MultiLineEditor::ensureCaretVisible() {
     vertical->setValue(static_cast<int>(line - visible + 1));
   }
   const auto layout = layoutLine(line);
-  const int x = static_cast<int>(layout->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line))));
+  const qreal x = layout->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line)));
   updateScrollBars();
+  // As Qt's editor does: a caret still in view leaves the view where it is
+  // (Left from the end of a long line); one that left it is brought to the
+  // middle of the view, which for a caret near the start of its line (Home,
+  // Down onto a short line) shows the line's start.
   QScrollBar* horizontal = horizontalScrollBar();
-  const int room = viewport()->width() - 2 * kMargin - 1;
-  if (x < horizontal->value()) {
-    horizontal->setValue(x);
-  } else if (x > horizontal->value() + room) {
-    horizontal->setValue(x - room);
+  const int left = qRound(kMargin + x) - horizontal->value();
+  if (left < 0 || left > viewport()->width() - 1) {
+    horizontal->setValue(left + horizontal->value() - viewport()->width() / 2);
   }
 }
 
@@ -852,7 +933,7 @@ void MultiLineEditor::mouseMoveEvent(QMouseEvent* event) {
   if (viewport()->rect().contains(drag_point_)) {
     drag_scroll_.stop();
   } else if (!drag_scroll_.isActive()) {
-    drag_scroll_.start(50, this);
+    drag_scroll_.start(100, this);
   }
 }
 
@@ -900,28 +981,36 @@ void MultiLineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
   triple_click_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }
 
-void MultiLineEditor::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
+QMenu* MultiLineEditor::createContextMenu() {
+  auto* menu = new QMenu(this);
   auto add = [&](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
-    QAction* action = menu.addAction(MenuText(text) + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+    QAction* action = menu->addAction(MenuText(text) + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
     action->setEnabled(enabled);
     connect(action, &QAction::triggered, this, slot);
   };
-  const bool editable = !read_only_;
-  const bool pastable = editable && !QGuiApplication::clipboard()->text().isEmpty();
-  add("&Undo", QKeySequence::Undo, editable && isUndoAvailable(), &MultiLineEditor::undo);
-  add("&Redo", QKeySequence::Redo, editable && isRedoAvailable(), &MultiLineEditor::redo);
-  menu.addSeparator();
-  add("Cu&t", QKeySequence::Cut, editable && hasSelection(), &MultiLineEditor::cut);
+  // A read-only box offers only what leaves its text as it is.
+  if (!read_only_) {
+    add("&Undo", QKeySequence::Undo, isUndoAvailable(), &MultiLineEditor::undo);
+    add("&Redo", QKeySequence::Redo, isRedoAvailable(), &MultiLineEditor::redo);
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, hasSelection(), &MultiLineEditor::cut);
+  }
   add("&Copy", QKeySequence::Copy, hasSelection(), &MultiLineEditor::copy);
-  add("&Paste", QKeySequence::Paste, pastable, &MultiLineEditor::paste);
-  QAction* remove = menu.addAction(MenuText("Delete"));
-  remove->setEnabled(editable && hasSelection());
-  connect(remove, &QAction::triggered, this,
-          [this] { removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_)); });
-  menu.addSeparator();
+  if (!read_only_) {
+    add("&Paste", QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(), &MultiLineEditor::paste);
+    QAction* remove = menu->addAction(MenuText("Delete"));
+    remove->setEnabled(hasSelection());
+    connect(remove, &QAction::triggered, this,
+            [this] { removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_)); });
+  }
+  menu->addSeparator();
   add("Select All", QKeySequence::SelectAll, !text_.isEmpty(), &MultiLineEditor::selectAll);
-  menu.exec(event->globalPos());
+  return menu;
+}
+
+void MultiLineEditor::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createContextMenu());
+  menu->exec(event->globalPos());
 }
 
 // Text dropped on the box goes in where it is dropped, as a paste would.
@@ -947,13 +1036,25 @@ void MultiLineEditor::timerEvent(QTimerEvent* event) {
     caret_shown_ = !caret_shown_;
     viewport()->update(caretRect().adjusted(-2, 0, 2, 0));  // only the caret's line is laid out again
   } else if (event->timerId() == drag_scroll_.timerId()) {
+    // As in Qt's editors: a step of a line (or of the horizontal step) each
+    // time, the steps coming faster the further the pointer is outside,
+    // 4900 ms divided by the square of that distance in pixels (100 ms up
+    // to 7 pixels out).
     const QRect inside = viewport()->rect();
+    const int out_y = std::max(drag_point_.y() - inside.top(), inside.bottom() - drag_point_.y()) - inside.height();
+    const int out_x = std::max(drag_point_.x() - inside.left(), inside.right() - drag_point_.x()) - inside.width();
+    const int out = std::max({out_x, out_y, 7});
+    drag_scroll_.start(4900 / (out * out), this);
     QScrollBar* vertical = verticalScrollBar();
     QScrollBar* horizontal = horizontalScrollBar();
-    if (drag_point_.y() < inside.top()) vertical->setValue(vertical->value() - 1);
-    if (drag_point_.y() > inside.bottom()) vertical->setValue(vertical->value() + 1);
-    if (drag_point_.x() < inside.left()) horizontal->setValue(horizontal->value() - horizontal->singleStep());
-    if (drag_point_.x() > inside.right()) horizontal->setValue(horizontal->value() + horizontal->singleStep());
+    if (out_y > 0) {
+      vertical->triggerAction(drag_point_.y() < inside.center().y() ? QAbstractSlider::SliderSingleStepSub
+                                                                    : QAbstractSlider::SliderSingleStepAdd);
+    }
+    if (out_x > 0) {
+      horizontal->triggerAction(drag_point_.x() < inside.center().x() ? QAbstractSlider::SliderSingleStepSub
+                                                                      : QAbstractSlider::SliderSingleStepAdd);
+    }
     caret_ = positionAt(drag_point_);
     viewport()->update();
   } else if (event->timerId() == triple_click_.timerId()) {
@@ -968,6 +1069,7 @@ void MultiLineEditor::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
     // Widths change with the font: measure the longest line again.
     widest_seen_ = 0;
+    widest_line_ = -1;
     longest_chars_ = 0;
     measureLongestLine(0, lines_.count() - 1);
     updateScrollBars();

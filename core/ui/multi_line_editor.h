@@ -11,9 +11,12 @@
 #include <QList>
 #include <QString>
 #include <QTextLayout>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
+
+class QMenu;
 
 namespace tarnix {
 
@@ -65,6 +68,9 @@ class MultiLineEditor : public QAbstractScrollArea {
   QString selectedText() const;
   void selectAll();
   bool isUndoAvailable() const { return !undo_.empty(); }
+  // The box's own menu (Undo ... Select All; Copy and Select All when
+  // read-only), owned by the caller.
+  QMenu* createContextMenu();
   bool isRedoAvailable() const { return !redo_.empty(); }
 
  public slots:
@@ -144,7 +150,13 @@ class MultiLineEditor : public QAbstractScrollArea {
   // Takes the lines first_line to last_line into the longest line known,
   // laying out a new longest line so that its width is noted.
   void measureLongestLine(qsizetype first_line, qsizetype last_line);
-  void noteLineWidth(qreal width) const;
+  // After the longest or the widest line was shortened or removed: finds
+  // the longest line left (preferring first_line to last_line) and measures
+  // it and the lines on the screen afresh.
+  void measureWidestAgain(qsizetype first_line, qsizetype last_line);
+  void countLineLength(qsizetype chars, qsizetype change);
+  void dropLineLengths();
+  void noteLineWidth(qreal width, qsizetype line) const;
   void restartBlink();
   // The word at a position, as Qt's editors find it on a double-click.
   std::pair<qsizetype, qsizetype> wordAround(qsizetype pos) const;
@@ -177,8 +189,14 @@ class MultiLineEditor : public QAbstractScrollArea {
   std::vector<Edit> redo_;
   qsizetype additions_ = 0;  // how many times the user put new text in
   qsizetype longest_chars_ = 0;   // characters of the longest line known
-  // The widest line laid out so far, the longest line known among them.
+  // How many lines there are of each length, once a shortened longest line
+  // made it needed (lengths_kept_); edits of many lines drop it.
+  std::map<qsizetype, qsizetype> line_lengths_;
+  bool lengths_kept_ = false;
+  // The widest line laid out since the widest or longest line was last
+  // shortened or removed, the longest line known among them, and its line.
   mutable qreal widest_seen_ = 0;
+  mutable qsizetype widest_line_ = -1;
   mutable bool widen_scheduled_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QScrollBar>
@@ -165,13 +166,14 @@ struct SideBySide {
     const QTextCursor cursor = theirs.textCursor();
     const auto describe = [](const QString& text, qsizetype caret, qsizetype anchor, const QString& clip,
                              const QAbstractScrollArea& view) {
-      return QStringLiteral("\"%1\" caret %2 anchor %3 clipboard \"%4\" scrolled to %5,%6")
+      return QStringLiteral("\"%1\" caret %2 anchor %3 clipboard \"%4\" scrolled to %5,%6 of %7")
           .arg(QString(text).replace(u'\n', u'|'))
           .arg(caret)
           .arg(anchor)
           .arg(QString(clip).replace(u'\n', u'|'))
           .arg(view.horizontalScrollBar()->value())
-          .arg(view.verticalScrollBar()->value());
+          .arg(view.verticalScrollBar()->value())
+          .arg(view.horizontalScrollBar()->maximum());
     };
     const QString a = describe(oursText(), oursPos(ours->cursorPosition()), oursPos(ours->anchorPosition()),
                                ours_clipboard, *ours);
@@ -510,6 +512,23 @@ class TextBoxTest : public QObject {
         << "abc def ghi jkl\nmno pqr" << QStringList{"dclickdrag:0,5:0,9", "dclickdrag:0,5:0,2", "dclickdrag:0,5:1,2"};
     QTest::newRow("click below the last line") << "abc\ndef\nghi" << QStringList{"clickat:20,400", "Home", "clickat:200,400"};
     QTest::newRow("drag to select") << "abc def ghi\nx" << QStringList{"drag:0,1:0,6", "shiftclick:0,9", "drag:1,0:0,2"};
+    // The view across long lines, and the horizontal range as lines grow
+    // and shrink.
+    const auto times = [](int count, const QString& step) { return QStringList(count, step); };
+    QString record;
+    for (int i = 0; i < 12; ++i) record += QStringLiteral("%1,277455.152,497344.4701,").arg(7019 + i);
+    QTest::newRow("long line: Left keeps the view, Home and a short line show the start")
+        << record + "\n12,3\n" + record
+        << QStringList{"End", "Left", "Left", "Ctrl+Left", "Home", "End", "Down", "Down", "Up", "Up", "Ctrl+End", "Ctrl+Home"};
+    QTest::newRow("long line: Left past the view's edge") << record << times(10, "End") + times(40, "Left") + times(40, "Ctrl+Left");
+    QTest::newRow("long line: Right past the view's edge") << record << times(50, "Right") + times(8, "Ctrl+Right");
+    QTest::newRow("typing on past the view's edge") << "7019,1" << QStringList{"End"} + times(30, "type:7,") + QStringList{"Home"};
+    QTest::newRow("the range shrinks as the longest line is shortened")
+        << record + "\n12,3" << QStringList{"End"} + times(150, "Backspace") + QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Z"};
+    QTest::newRow("the range shrinks when one short line is left")
+        << "12,3\n" + record << QStringList{"End", "Ctrl+Shift+End", "Backspace", "Ctrl+Z", "Ctrl+Y", "Ctrl+Z"};
+    QTest::newRow("the range shrinks when the long line is cut")
+        << record + "\n12,3" << QStringList{"Shift+Down", "Ctrl+X", "Ctrl+Z", "Ctrl+A", "type:1"};
   }
   void behavesAsQtsEditor() {
     QFETCH(QString, text);
@@ -563,6 +582,88 @@ class TextBoxTest : public QObject {
                                                        .arg(done.join(u' '), QString(text).replace(u'\n', u'|'), why)));
       }
     }
+  }
+
+  // The box's menu as Qt's editor builds it: items, their order and which
+  // are enabled; read-only, Copy and Select All only.
+  void menuAsQtsEditor() {
+    QApplication::clipboard()->setText("x");
+    for (const bool read_only : {false, true}) {
+      for (const QString& text : {QString(), QStringLiteral("abc def")}) {
+        for (const bool selected : {false, true}) {
+          SideBySide both(text);
+          both.ours->setReadOnly(read_only);
+          both.theirs.setReadOnly(read_only);
+          if (selected) {
+            both.ours->selectAll();
+            both.theirs.selectAll();
+          }
+          const auto items = [](QMenu* menu) {
+            QStringList list;
+            for (const QAction* action : menu->actions()) {
+              list.append(action->isSeparator() ? QStringLiteral("-")
+                                                : action->text() + (action->isEnabled() ? "" : " (off)"));
+            }
+            delete menu;
+            return list;
+          };
+          QCOMPARE(items(both.ours->createContextMenu()), items(both.theirs.createStandardContextMenu()));
+        }
+      }
+    }
+  }
+
+  // The horizontal range follows the widest line left, wherever it is in
+  // a long listing, also where Qt's editor keeps the range of a line that
+  // went (it drops it only when one line is left). The range must be the
+  // one of a box given the same text afresh.
+  void horizontalRangeFollowsTheWidestLineLeft() {
+    TextBox box;
+    MultiLineEditor* editor = ShownEditor(box);
+    TextBox fresh_box;
+    MultiLineEditor* fresh = ShownEditor(fresh_box);
+    const auto same_as_fresh = [&](const char* what) {
+      fresh->setText(editor->text());
+      QCOMPARE_GT(editor->horizontalScrollBar()->maximum(), 0);
+      QVERIFY2(editor->horizontalScrollBar()->maximum() == fresh->horizontalScrollBar()->maximum(),
+               qPrintable(QStringLiteral("%1: %2, afresh %3").arg(what).arg(editor->horizontalScrollBar()->maximum())
+                              .arg(fresh->horizontalScrollBar()->maximum())));
+    };
+    QString longest, medium;
+    for (int i = 0; i < 12; ++i) longest += QStringLiteral("%1,277455.152,497344.4701,").arg(7019 + i);
+    for (int i = 0; i < 6; ++i) medium += QStringLiteral("%1,277455.152,497344.4701,").arg(8019 + i);
+    QString text = Listing(0, 3) + longest + "\r\n" + Listing(3, 6000) + medium + "\r\n" + Listing(6003, 100);
+    box.setText(text);
+    const int widest = editor->horizontalScrollBar()->maximum();
+    // The longest line deleted: the medium one far below sets the range.
+    editor->setCursorPosition(text.indexOf(longest));
+    editor->setCursorPosition(text.indexOf(longest) + longest.size() + 2, true);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QVERIFY(editor->horizontalScrollBar()->maximum() < widest);
+    same_as_fresh("longest line deleted");
+    // Backspaces on the longest line left narrow the range step by step.
+    const qsizetype end = editor->text().indexOf(medium) + medium.size();
+    editor->setCursorPosition(end);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(editor, Qt::Key_Backspace);
+    same_as_fresh("longest line shortened");
+    // Enter splitting it narrows it too; undo brings the widths back.
+    for (int i = 0; i < 30; ++i) QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Return);
+    same_as_fresh("longest line split");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(editor->horizontalScrollBar()->maximum(), widest);
+    // After a paste of many lines the longest line is found again as well.
+    QApplication::clipboard()->setText(Listing(0, 5000));
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    const qsizetype at = editor->text().indexOf(longest);
+    editor->setCursorPosition(at);
+    editor->setCursorPosition(at + longest.size(), true);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    same_as_fresh("longest line emptied after a paste");
   }
 
   void typedSingleLine() {
