@@ -584,6 +584,28 @@ class TextBoxTest : public QObject {
     }
   }
 
+  // Held below the box while selecting, the text scrolls a line at a time,
+  // 100 ms apart a few pixels out and almost at once far out.
+  void dragSelectionScrollsFasterFurtherOut() {
+    const auto lines_scrolled = [](int pixels_below) {
+      TextBox box;
+      MultiLineEditor* editor = ShownEditor(box);
+      box.setText(Listing(0, 5000));
+      QWidget* viewport = editor->viewport();
+      QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(20, 10));
+      const QPoint below(20, viewport->height() + pixels_below);
+      QMouseEvent move(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(viewport, &move);
+      QTest::qWait(450);
+      QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+      return editor->verticalScrollBar()->value();
+    };
+    const int near = lines_scrolled(3);
+    const int far = lines_scrolled(80);
+    QVERIFY2(near >= 1 && near <= 5, qPrintable(QString::number(near)));
+    QVERIFY2(far >= 40, qPrintable(QString::number(far)));
+  }
+
   // The box's menu as Qt's editor builds it: items, their order and which
   // are enabled; read-only, Copy and Select All only.
   void menuAsQtsEditor() {
