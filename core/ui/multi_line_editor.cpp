@@ -1,14 +1,18 @@
 #include "core/ui/multi_line_editor.h"
 
+#include "core/ui/services.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLine>
@@ -334,7 +338,7 @@ void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   // Typing goes on the step of the text just typed, pasted or composed
   // before it, as long as it follows on at its end.
   if (typing && from == to && last && last->takes_typing && last->added + 1 == additions_ &&
-      last->pos + last->inserted.size() == from) {
+      insertedAt(*last) + last->inserted.size() == from) {
     last->inserted.append(inserted);
     last->added = additions_;
   } else {
@@ -385,14 +389,40 @@ void MultiLineEditor::removeCharByUser(qsizetype from, qsizetype to) {
 }
 
 void MultiLineEditor::applyEdit(const Edit& edit, bool undoing) {
-  const QString& out = undoing ? edit.inserted : edit.removed;
-  const QString& in = undoing ? edit.removed : edit.inserted;
-  replaceRange(edit.pos, out.size(), in);
-  caret_ = anchor_ = edit.pos + in.size();
+  if (edit.moved_to >= 0 && undoing) {
+    replaceRange(edit.moved_to, edit.inserted.size(), QString());
+    replaceRange(edit.pos, 0, edit.removed);
+    caret_ = anchor_ = edit.undo_caret;
+  } else if (edit.moved_to >= 0) {
+    replaceRange(edit.pos, edit.removed.size(), QString());
+    replaceRange(edit.moved_to, 0, edit.inserted);
+    caret_ = anchor_ = edit.moved_to + edit.inserted.size();
+  } else {
+    const QString& out = undoing ? edit.inserted : edit.removed;
+    const QString& in = undoing ? edit.removed : edit.inserted;
+    replaceRange(edit.pos, out.size(), in);
+    caret_ = anchor_ = edit.pos + in.size();
+  }
   goal_x_ = -1;
   ensureCaretVisible();
   restartBlink();
   emit textEdited();
+}
+
+void MultiLineEditor::moveSelectionTo(qsizetype pos) {
+  const qsizetype from = std::min(caret_, anchor_);
+  const qsizetype to = std::max(caret_, anchor_);
+  Edit edit{from, text_.mid(from, to - from), KeptLineBreaks(text_.mid(from, to - from))};
+  // Dropped on itself, the text goes back where it was.
+  edit.moved_to = pos <= from ? pos : pos >= to ? pos - (to - from) : from;
+  // As in Qt's editor, undone the caret stands where the text was dropped,
+  // or after it when dropped at its own start.
+  edit.undo_caret = pos == from ? to : pos;
+  edit.takes_typing = !IsLineBreak(edit.inserted.back().unicode());
+  edit.added = ++additions_;
+  redo_.clear();
+  undo_.push_back(std::move(edit));
+  applyEdit(undo_.back(), false);
 }
 
 void MultiLineEditor::undo() {
@@ -858,7 +888,10 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
       !isEnabled() ? QPalette::Disabled : hasFocus() ? QPalette::Active : QPalette::Inactive;
   const qsizetype from = std::min(caret_, anchor_);
   const qsizetype to = std::max(caret_, anchor_);
-  const qsizetype caret_line = lines_.lineAt(caret_);
+  // A text dragged over the box shows its caret where it would go.
+  const qsizetype shown_caret = drop_caret_ >= 0 ? drop_caret_ : caret_;
+  const bool caret_on = drop_caret_ >= 0 || (hasFocus() && caret_shown_ && !read_only_);
+  const qsizetype caret_line = lines_.lineAt(shown_caret);
   painter.setPen(palette().color(group, QPalette::Text));
   for (qsizetype line = first; line <= last; ++line) {
     const QPointF at(offset.x(), offset.y() + static_cast<qreal>(line - top) * height);
@@ -880,8 +913,8 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
       }
     }
     layout->draw(&painter, at, selection);
-    if (line == caret_line && hasFocus() && caret_shown_ && !read_only_) {
-      const int column = static_cast<int>(caret_ - start) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
+    if (line == caret_line && caret_on) {
+      const int column = static_cast<int>(shown_caret - start) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
       layout->drawCursor(&painter, at, column, 1);
     }
   }
@@ -909,8 +942,17 @@ void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
       publishSelection();
       return;
     }
+    const qsizetype pos = positionAt(point);
+    if (!(event->modifiers() & Qt::ShiftModifier) && hasSelection() && pos >= std::min(caret_, anchor_) &&
+        pos <= std::max(caret_, anchor_)) {
+      // Pressed on the selection: moved on, it is dragged; released, the
+      // caret goes there.
+      might_drag_ = true;
+      press_point_ = point;
+      return;
+    }
     dragging_ = true;
-    moveCaret(positionAt(point), event->modifiers() & Qt::ShiftModifier);
+    moveCaret(pos, event->modifiers() & Qt::ShiftModifier);
   } else if (event->button() == Qt::MiddleButton && !read_only_ &&
              QGuiApplication::clipboard()->supportsSelection()) {
     const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
@@ -922,6 +964,13 @@ void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
 }
 
 void MultiLineEditor::mouseMoveEvent(QMouseEvent* event) {
+  if (might_drag_ && (event->buttons() & Qt::LeftButton)) {
+    if ((event->position().toPoint() - press_point_).manhattanLength() > QApplication::startDragDistance()) {
+      might_drag_ = false;
+      startDrag();
+    }
+    return;
+  }
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   drag_point_ = event->position().toPoint();
   if (word_drag_) {
@@ -939,6 +988,11 @@ void MultiLineEditor::mouseMoveEvent(QMouseEvent* event) {
 
 void MultiLineEditor::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (might_drag_) {
+    might_drag_ = false;
+    moveCaret(positionAt(event->position().toPoint()), false);
+    return;
+  }
   dragging_ = false;
   word_drag_ = false;
   drag_scroll_.stop();
@@ -1013,22 +1067,56 @@ void MultiLineEditor::contextMenuEvent(QContextMenuEvent* event) {
   menu->exec(event->globalPos());
 }
 
-// Text dropped on the box goes in where it is dropped, as a paste would.
+void MultiLineEditor::startDrag() {
+  const qsizetype from = std::min(caret_, anchor_);
+  const qsizetype to = std::max(caret_, anchor_);
+  auto* data = new QMimeData;
+  data->setText(selectedText());
+  const QPointer<QDrag> drag = new QDrag(this);
+  drag->setMimeData(data);
+  own_drag_ = data;
+  dropped_here_ = false;
+  // A read-only box lets its text be copied out only.
+  const Qt::DropAction done = RunDrag(drag, read_only_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction,
+                                      read_only_ ? Qt::CopyAction : Qt::MoveAction);
+  own_drag_ = nullptr;
+  // Moved into another box, the text leaves this one: a step of its own.
+  if (done == Qt::MoveAction && !dropped_here_ && !read_only_) removeByUser(from, to);
+  if (drag) drag->deleteLater();
+}
+
+// Text dropped on the box goes in where it is dropped, as a paste would;
+// the box's own selection dropped on it moves there (with Ctrl, a copy).
 void MultiLineEditor::dragEnterEvent(QDragEnterEvent* event) {
   if (!read_only_ && event->mimeData()->hasText()) event->acceptProposedAction();
 }
 
 void MultiLineEditor::dragMoveEvent(QDragMoveEvent* event) {
   if (read_only_ || !event->mimeData()->hasText()) return;
-  moveCaret(positionAt(event->position().toPoint()), false);
+  // The selection stays as it is; a caret shows where the text would go.
+  drop_caret_ = positionAt(event->position().toPoint());
+  viewport()->update();
   event->acceptProposedAction();
 }
 
+void MultiLineEditor::dragLeaveEvent(QDragLeaveEvent*) {
+  drop_caret_ = -1;
+  viewport()->update();
+}
+
 void MultiLineEditor::dropEvent(QDropEvent* event) {
+  drop_caret_ = -1;
   if (read_only_ || !event->mimeData()->hasText()) return;
-  moveCaret(positionAt(event->position().toPoint()), false);
-  insertByUser(event->mimeData()->text());
-  event->acceptProposedAction();
+  const qsizetype pos = positionAt(event->position().toPoint());
+  const bool own = event->mimeData() == own_drag_;
+  if (own) dropped_here_ = true;
+  if (own && event->dropAction() == Qt::MoveAction) {
+    moveSelectionTo(pos);
+  } else {
+    moveCaret(pos, false);
+    insertByUser(event->mimeData()->text());
+  }
+  event->accept();  // with the action the drag asked for
 }
 
 void MultiLineEditor::timerEvent(QTimerEvent* event) {

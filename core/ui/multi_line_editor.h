@@ -17,6 +17,7 @@
 #include <vector>
 
 class QMenu;
+class QMimeData;
 
 namespace tarnix {
 
@@ -101,6 +102,7 @@ class MultiLineEditor : public QAbstractScrollArea {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -121,7 +123,14 @@ class MultiLineEditor : public QAbstractScrollArea {
     // A run of single characters taken by Backspace or Delete, which more
     // of them next to it join.
     bool deleting = false;
+    // A selection dragged elsewhere in the box: `removed` left `pos` and
+    // went in again as `inserted` at `moved_to` (counted without it). Undone,
+    // the caret stands at `undo_caret`, where the text was dropped.
+    qsizetype moved_to = -1;
+    qsizetype undo_caret = 0;
   };
+  // Where an edit put its text in.
+  static qsizetype insertedAt(const Edit& edit) { return edit.moved_to >= 0 ? edit.moved_to : edit.pos; }
 
   // Replaces [pos, pos + removed) by `inserted` in the buffer and the index.
   void replaceRange(qsizetype pos, qsizetype removed, const QString& inserted);
@@ -132,6 +141,10 @@ class MultiLineEditor : public QAbstractScrollArea {
   // Backspace or Delete of one character (or one CR LF) without a selection.
   void removeCharByUser(qsizetype from, qsizetype to);
   void applyEdit(const Edit& edit, bool undoing);
+  // Drags the selection out of the box (or to elsewhere in it).
+  void startDrag();
+  // The selection dropped at `pos` of this box, moving it: one undo step.
+  void moveSelectionTo(qsizetype pos);
   // Moved off the middle of a CR LF, where no caret stands.
   qsizetype validPosition(qsizetype pos) const;
 
@@ -178,6 +191,11 @@ class MultiLineEditor : public QAbstractScrollArea {
   QBasicTimer triple_click_;  // runs for a double-click interval after one
   QPoint triple_point_;        // where the double-click was
   bool dragging_ = false;
+  bool might_drag_ = false;    // pressed on the selection: moved, it is dragged
+  QPoint press_point_;
+  const QMimeData* own_drag_ = nullptr;  // what this box drags, while it does
+  bool dropped_here_ = false;            // that drag was dropped in this box
+  qsizetype drop_caret_ = -1;            // where a text dragged over would go
   bool word_drag_ = false;     // dragging on from a double-click
   qsizetype word_from_ = 0;    // the word it selected
   qsizetype word_to_ = 0;

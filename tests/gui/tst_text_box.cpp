@@ -3,6 +3,7 @@
 // screen; a single-line box shows it through a QLineEdit.
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 
 #include "gui_test_main.h"
 #include "core/ui/multi_line_editor.h"
+#include "core/ui/services.h"
 #include "core/ui/text_box.h"
 
 using tarnix::MultiLineEditor;
@@ -355,6 +357,8 @@ class TextBoxTest : public QObject {
     QCOMPARE(editor->cursorPosition(), 8);
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, line2);
     QCOMPARE(editor->selectedText(), QString("ta\r\nga"));
+    QTest::mouseClick(view, Qt::LeftButton, {}, line2);  // a press on the selection would drag it
+    QVERIFY(!editor->hasSelection());
     QTest::mousePress(view, Qt::LeftButton, {}, line2);
     QTest::mouseMove(view, line1);
     QTest::mouseRelease(view, Qt::LeftButton, {}, line1);
@@ -582,6 +586,131 @@ class TextBoxTest : public QObject {
                                                        .arg(done.join(u' '), QString(text).replace(u'\n', u'|'), why)));
       }
     }
+  }
+
+  // A selection dragged within the box moves there as one undo step, with
+  // Ctrl held at the drop it is copied; dragged into another box it leaves
+  // this one. The drag itself (modal) goes through the drag service, which
+  // here drops on the box chosen; the texts, carets and undo results are
+  // those Qt's editor gives for the same drags.
+  void dragMovesOrCopiesTheSelection() {
+    TextBox source_box;
+    MultiLineEditor* source = ShownEditor(source_box);
+    TextBox other_box;
+    MultiLineEditor* other = ShownEditor(other_box);
+    MultiLineEditor* target = nullptr;
+    int drop_line = 0;
+    int drop_column = 0;
+    Qt::KeyboardModifiers held;
+    const auto point = [](const MultiLineEditor* editor, int line, int column) {
+      const QFontMetrics metrics = editor->fontMetrics();
+      return QPoint(4 + metrics.horizontalAdvance(editor->lineText(line).left(column)),
+                    4 + line * metrics.height() + metrics.height() / 2);
+    };
+    tarnix::SetDragRunner([&](QDrag* drag, Qt::DropActions actions, Qt::DropAction default_action) {
+      const QPoint at = point(target, drop_line, drop_column);
+      const Qt::DropAction proposed = held & Qt::ControlModifier ? Qt::CopyAction : default_action;
+      QDragEnterEvent enter(at, actions, drag->mimeData(), Qt::LeftButton, held);
+      enter.setDropAction(proposed);
+      QApplication::sendEvent(target->viewport(), &enter);
+      if (!enter.isAccepted()) return Qt::IgnoreAction;
+      QDragMoveEvent over(at, actions, drag->mimeData(), Qt::LeftButton, held);
+      over.setDropAction(proposed);
+      QApplication::sendEvent(target->viewport(), &over);
+      QDropEvent drop(at, actions, drag->mimeData(), Qt::LeftButton, held);
+      drop.setDropAction(proposed);
+      QApplication::sendEvent(target->viewport(), &drop);
+      return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    });
+    // State as "text caret anchor", line breaks and positions counted as LF.
+    const auto state = [](const MultiLineEditor* editor) {
+      const auto lf = [editor](qsizetype pos) { return pos - editor->text().left(pos).count(QStringLiteral("\r\n")); };
+      return QStringLiteral("%1 %2 %3")
+          .arg(QString(editor->text()).replace(QStringLiteral("\r\n"), QStringLiteral("|")))
+          .arg(lf(editor->cursorPosition()))
+          .arg(lf(editor->anchorPosition()));
+    };
+    // Selects [from, to) of line 0, presses at `press` and drags to the drop.
+    const auto drag = [&](const QString& text, int from, int to, int press, MultiLineEditor* onto, int line,
+                          int column, Qt::KeyboardModifiers modifiers) {
+      source_box.setText(text);
+      other_box.setText("XYZ");
+      source->setCursorPosition(from);
+      source->setCursorPosition(to, true);
+      target = onto;
+      drop_line = line;
+      drop_column = column;
+      held = modifiers;
+      QWidget* view = source->viewport();
+      const QPoint start = point(source, 0, press);
+      QTest::mousePress(view, Qt::LeftButton, {}, start);
+      const QPoint away = start + QPoint(0, QApplication::startDragDistance() + 2);
+      QMouseEvent move(QEvent::MouseMove, away, view->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(view, &move);
+    };
+    const QString text = "abc def ghi jkl\r\nsecond line";
+    const auto undo = [](MultiLineEditor* editor) { QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [](MultiLineEditor* editor) { QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier); };
+
+    drag(text, 4, 7, 5, source, 0, 13, {});  // to the right
+    QCOMPARE(state(source), QString("abc  ghi jdefkl|second line 13 13"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 13 13"));
+    QVERIFY(!source->isUndoAvailable());
+    redo(source);
+    QCOMPARE(state(source), QString("abc  ghi jdefkl|second line 13 13"));
+    drag(text, 8, 11, 9, source, 0, 1, {});  // to the left
+    QCOMPARE(state(source), QString("aghibc def  jkl|second line 4 4"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 1 1"));
+    drag(text, 4, 11, 5, source, 0, 9, {});  // onto itself
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 11 11"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 9 9"));
+    drag(text, 4, 11, 5, source, 0, 4, {});  // onto its own start
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 11 11"));
+    drag(text, 4, 7, 5, source, 0, 13, Qt::ControlModifier);  // a copy
+    QCOMPARE(state(source), QString("abc def ghi jdefkl|second line 16 16"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 13 13"));
+    // Typing after the drop goes on the same step.
+    drag(text, 4, 7, 5, source, 0, 13, {});
+    QTest::keyClicks(source, "xy");
+    QCOMPARE(state(source), QString("abc  ghi jdefxykl|second line 15 15"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 13 13"));
+    // Over lines: the text kept has CR LF breaks.
+    drag("ab\r\ncd\r\nef", 1, 5, 1, source, 2, 2, {});
+    QCOMPARE(source->text(), QString("ad\r\nefb\r\nc"));
+    QCOMPARE(state(source), QString("ad|efb|c 8 8"));
+    undo(source);
+    QCOMPARE(source->text(), QString("ab\r\ncd\r\nef"));
+    // Into another box: moved, or copied with Ctrl; a step in each box.
+    drag(text, 4, 7, 5, other, 0, 1, {});
+    QCOMPARE(state(source), QString("abc  ghi jkl|second line 4 4"));
+    QCOMPARE(state(other), QString("XdefYZ 4 4"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 7 7"));
+    undo(other);
+    QCOMPARE(state(other), QString("XYZ 1 1"));
+    drag(text, 4, 7, 5, other, 0, 1, Qt::ControlModifier);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 7 4"));
+    QCOMPARE(state(other), QString("XdefYZ 4 4"));
+    // From a read-only box the text is only copied, and nothing drops on it.
+    source->setReadOnly(true);
+    drag(text, 4, 7, 5, other, 0, 1, {});
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 7 4"));
+    QCOMPARE(state(other), QString("XdefYZ 4 4"));
+    drag(text, 4, 7, 5, source, 0, 13, {});
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 7 4"));
+    source->setReadOnly(false);
+    tarnix::SetDragRunner({});
+    // Pressed on the selection and released unmoved: the caret goes there.
+    source->setCursorPosition(4);
+    source->setCursorPosition(7, true);
+    QTest::mouseClick(source->viewport(), Qt::LeftButton, {}, point(source, 0, 5));
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 5 5"));
   }
 
   // Held below the box while selecting, the text scrolls a line at a time,
