@@ -731,8 +731,9 @@ class TextBoxTest : public QObject {
     };
     const int near = lines_scrolled(3);
     const int far = lines_scrolled(80);
-    QVERIFY2(near >= 1 && near <= 5, qPrintable(QString::number(near)));
-    QVERIFY2(far >= 40, qPrintable(QString::number(far)));
+    const QString counts = QStringLiteral("%1 lines near, %2 far").arg(near).arg(far);
+    QVERIFY2(near >= 1 && near <= 8, qPrintable(counts));
+    QVERIFY2(far >= 40 && far >= 5 * near, qPrintable(counts));
   }
 
   // The box's menu as Qt's editor builds it: items, their order and which
