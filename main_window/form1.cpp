@@ -196,6 +196,17 @@ void Form1::FocusShownPanel() {
   setFocus(Qt::OtherFocusReason);
 }
 
+// The panels stay shown behind the one in front (Frame1 behind Frame4), so
+// Qt's focus chain runs through them too: Tab passes over what is covered.
+// Hiding a panel that holds the caret passes it on by the same step; that
+// step stays Qt's own, since FocusShownPanel places the caret after every
+// switch, as a click would (a box entered by Tab would select its text).
+bool Form1::focusNextPrevChild(bool next) {
+  const QWidget* focus = focusWidget();
+  if (focus != nullptr && !focus->isVisible()) return QMainWindow::focusNextPrevChild(next);
+  return StepFocusPastCovered(*this, next);
+}
+
 void Form1::pqx_Click() { Command2_Click(); }
 
 void Form1::sqxjs_Click() { Command6_Click(); }

@@ -93,6 +93,8 @@ class Form1 : public QMainWindow {
  protected:
   // Form_Unload: the shut-down question.
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab pass over the boxes of a panel that another covers.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   std::unique_ptr<Ui::Form1> ui_;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -36,7 +37,17 @@ bool ClickOnEnter(QObject* watched, const QKeyEvent& key) {
 bool MenuBarOnF10(QObject* watched, const QKeyEvent& key) {
   if (key.key() != Qt::Key_F10 || !Unmodified(key)) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || QApplication::activePopupWidget() != nullptr) return false;
+  if (widget == nullptr) return false;
+  // With a menu open, F10 does what Alt does there: Qt's menu closes at a
+  // press of Alt and leaves the menu bar, and the caret goes back to where
+  // it was.
+  if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    if (key.isAutoRepeat()) return true;
+    QKeyEvent alt_down(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(menu, &alt_down);
+    return true;
+  }
+  if (QApplication::activePopupWidget() != nullptr) return false;
   auto* window = qobject_cast<QMainWindow*>(widget->window());
   // menuWidget, unlike menuBar, never makes a menu bar where there is none.
   auto* bar = window != nullptr ? qobject_cast<QMenuBar*>(window->menuWidget()) : nullptr;

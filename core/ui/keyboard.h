@@ -5,7 +5,8 @@
 //   input boxes keep the dialogs' own rule, and Enter in a text box stays the
 //   box's own key (a line end in a multi-line box).
 // - F10 reaches the window's menu bar as a press and release of Alt does:
-//   the first menu is highlighted for the arrow keys, and F10 again leaves it.
+//   the first menu is highlighted for the arrow keys, and F10 again leaves
+//   it, with a menu open too (Qt closes an open menu at Alt).
 #pragma once
 
 namespace tarnix {

@@ -1,17 +1,21 @@
 #include "core/ui/multi_line_editor.h"
 
+#include "core/ui/multi_line_editor_accessible.h"
+#include "core/ui/services.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleHints>
-#include <QTextBoundaryFinder>
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +26,9 @@ namespace {
 
 // Space between the box's edge and its text, as Qt's editors leave it.
 constexpr int kMargin = 4;
+// An edit of more lines than this drops the count of lines by length; it
+// is made again when next needed.
+constexpr qsizetype kManyLines = 4096;
 
 // Lines at least this long keep their layout (see layoutLine), those kept
 // holding at most kKeptLayoutsChars characters besides the one used last.
@@ -219,6 +226,7 @@ MultiLineEditor::MultiLineEditor(QWidget* parent) : QAbstractScrollArea(parent) 
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   updateScrollBars();
+  InstallMultiLineEditorAccessibility();
 }
 
 MultiLineEditor::~MultiLineEditor() = default;
@@ -232,6 +240,7 @@ void MultiLineEditor::setText(const QString& text) {
   goal_x_ = -1;
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
+  TellCaretMoved(*this);
 }
 
 void MultiLineEditor::appendText(const QString& text) {
@@ -267,6 +276,7 @@ void MultiLineEditor::setReadOnly(bool read_only) {
   read_only_ = read_only;
   setAttribute(Qt::WA_InputMethodEnabled, !read_only);
   viewport()->update();
+  TellReadOnlyChanged(*this);
 }
 
 QString MultiLineEditor::lineText(qsizetype line) const {
@@ -276,26 +286,103 @@ QString MultiLineEditor::lineText(qsizetype line) const {
 
 void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QString& inserted) {
   ++edits_;
-  qsizetype first_line = 0;
+  const QString removed_text = AccessibilityListening() ? text_.mid(pos, removed) : QString();
   if (pos == 0 && removed == text_.size()) {
     text_ = inserted;
     lines_.Reset(text_);
     longest_chars_ = 0;
     widest_seen_ = 0;
-  } else {
-    if (pos == text_.size() && text_.isEmpty()) {
-      text_ = inserted;
-    } else if (pos == text_.size()) {
-      text_.append(inserted);
-    } else {
-      text_.replace(pos, removed, inserted);
-    }
-    lines_.Replace(text_, pos, removed, inserted.size());
-    first_line = lines_.lineAt(pos);
+    widest_line_ = -1;
+    line_lengths_.clear();
+    lengths_kept_ = false;
+    measureLongestLine(0, lines_.count() - 1);
+    updateScrollBars();
+    viewport()->update();
+    TellTextReplaced(*this, pos, removed_text, inserted);
+    return;
   }
-  measureLongestLine(std::max<qsizetype>(first_line - 1, 0), lines_.lineAt(pos + inserted.size()));
+  // The lines the edit rewrites: [first, old_last] of the old text become
+  // [first, new_last] of the new one (the line before is taken in, as a CR
+  // ending it may meet an LF put in after it); later lines only move.
+  const qsizetype first = std::max<qsizetype>(lines_.lineAt(pos) - 1, 0);
+  const qsizetype old_last = lines_.lineAt(pos + removed);
+  const bool many = lengths_kept_ && old_last - first > kManyLines;
+  if (many) dropLineLengths();
+  // Taking characters or splitting a line can shorten the longest line or
+  // the widest one; typing on a line only lengthens it.
+  bool touched_longest = false;
+  const bool touched_widest = widest_line_ >= first && widest_line_ <= old_last;
+  for (qsizetype line = first; line <= old_last; ++line) {
+    const qsizetype chars = lineEnd(line) - lineStart(line);
+    touched_longest = touched_longest || chars == longest_chars_;
+    if (lengths_kept_) countLineLength(chars, -1);
+  }
+  if (pos == text_.size() && text_.isEmpty()) {
+    text_ = inserted;
+  } else if (pos == text_.size()) {
+    text_.append(inserted);
+  } else {
+    text_.replace(pos, removed, inserted);
+  }
+  lines_.Replace(text_, pos, removed, inserted.size());
+  const qsizetype new_last = lines_.lineAt(pos + inserted.size());
+  if (widest_line_ > old_last) widest_line_ += new_last - old_last;
+  if (lengths_kept_ && new_last - first > kManyLines) dropLineLengths();
+  qsizetype new_longest = 0;
+  for (qsizetype line = first; line <= new_last; ++line) {
+    const qsizetype chars = lineEnd(line) - lineStart(line);
+    new_longest = std::max(new_longest, chars);
+    if (lengths_kept_) countLineLength(chars, 1);
+  }
+  const bool may_shrink = removed > 0 || new_last != old_last;
+  if (may_shrink && ((touched_longest && new_longest < longest_chars_) || touched_widest)) {
+    measureWidestAgain(first, new_last);
+  } else {
+    measureLongestLine(first, new_last);
+  }
   updateScrollBars();
   viewport()->update();
+  TellTextReplaced(*this, pos, removed_text, inserted);
+}
+
+void MultiLineEditor::countLineLength(qsizetype chars, qsizetype change) {
+  const auto it = line_lengths_.try_emplace(chars, 0).first;
+  it->second += change;
+  if (it->second == 0) line_lengths_.erase(it);
+}
+
+void MultiLineEditor::dropLineLengths() {
+  line_lengths_.clear();
+  lengths_kept_ = false;
+}
+
+void MultiLineEditor::measureWidestAgain(qsizetype first_line, qsizetype last_line) {
+  // The longest or widest line was shortened or went: the range is taken
+  // again from the longest line left and the lines on the screen. The count
+  // of lines by length is made here once, then kept up by each edit, so
+  // that a run of Backspaces on the longest line makes no pass over a long
+  // listing.
+  if (!lengths_kept_) {
+    for (qsizetype line = 0; line < lines_.count(); ++line) countLineLength(lineEnd(line) - lineStart(line), 1);
+    lengths_kept_ = true;
+  }
+  longest_chars_ = line_lengths_.empty() ? 0 : line_lengths_.rbegin()->first;
+  const auto longest_in = [this](qsizetype from, qsizetype to) {
+    for (qsizetype line = from; line <= to; ++line) {
+      if (lineEnd(line) - lineStart(line) == longest_chars_) return line;
+    }
+    return qsizetype{-1};
+  };
+  qsizetype longest = longest_in(first_line, last_line);
+  if (longest < 0) longest = longest_in(0, lines_.count() - 1);
+  widest_seen_ = 0;
+  widest_line_ = -1;
+  layoutLine(std::max<qsizetype>(longest, 0));  // laying a line out notes its width
+  const qsizetype top = verticalScrollBar()->value();
+  const qsizetype bottom = std::min(lines_.count() - 1, top + visibleLines());
+  for (qsizetype line = std::min(top, bottom); line <= bottom; ++line) {
+    if (line != longest) layoutLine(line);
+  }
 }
 
 void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
@@ -306,10 +393,18 @@ void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   if (inserted.isEmpty() && from == to) return;
   redo_.clear();
   Edit* last = undo_.empty() ? nullptr : &undo_.back();
-  if (typing && from == to && last && last->typing && last->pos + last->inserted_size == from) {
+  if (!inserted.isEmpty()) ++additions_;
+  // Typing goes on the step of the text just typed, pasted or composed
+  // before it, as long as it follows on at its end.
+  if (typing && from == to && last && last->takes_typing && last->added + 1 == additions_ &&
+      insertedAt(*last) + last->inserted_size == from) {
     last->inserted_size += inserted.size();
+    last->added = additions_;
   } else {
-    undo_.push_back({from, text_.mid(from, to - from), {}, to - from, inserted.size(), caret_, anchor_, typing});
+    Edit edit{from, text_.mid(from, to - from), {}, to - from, inserted.size()};
+    edit.takes_typing = !inserted.isEmpty() && !IsLineBreak(inserted.back().unicode());
+    edit.added = additions_;
+    undo_.push_back(std::move(edit));
   }
   // Put in place of the whole text, a pasted or dropped text becomes the
   // buffer, which it may share with the clipboard: the buffer takes its own
@@ -321,6 +416,7 @@ void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   goal_x_ = -1;
   ensureCaretVisible();
   restartBlink();
+  TellCaretMoved(*this);
   emit textEdited();
 }
 
@@ -331,14 +427,52 @@ void MultiLineEditor::removeByUser(qsizetype from, qsizetype to) {
   insertByUser(QString());
 }
 
+void MultiLineEditor::removeCharByUser(qsizetype from, qsizetype to) {
+  if (read_only_ || from == to) return;
+  Edit* last = undo_.empty() ? nullptr : &undo_.back();
+  // Backspaces and Deletes in a row make one step, as typing does; a line
+  // break taken is a step of its own. The step holds the characters taken
+  // (see Edit), to which each one taken next to them is added.
+  const bool line_break = IsLineBreak(text_[from].unicode());
+  if (!line_break && last && last->deleting && (to == last->pos || from == last->pos)) {
+    redo_.clear();
+    if (to == last->pos) {
+      last->removed.prepend(QStringView(text_).mid(from, to - from));
+      last->pos = from;
+    } else {
+      last->removed.append(QStringView(text_).mid(from, to - from));
+    }
+    last->removed_size += to - from;
+    replaceRange(from, to - from, QString());
+    caret_ = anchor_ = from;
+    goal_x_ = -1;
+    ensureCaretVisible();
+    restartBlink();
+    TellCaretMoved(*this);
+    emit textEdited();
+    return;
+  }
+  removeByUser(from, to);
+  undo_.back().deleting = !line_break;
+}
+
 void MultiLineEditor::applyEdit(Edit& edit, bool undoing) {
   // The side the buffer holds now goes to the record, the record's side to
   // the buffer; neither is copied (see Edit).
-  if (undoing) {
+  if (edit.moved_to >= 0 && undoing) {
+    edit.inserted = text_.mid(edit.moved_to, edit.inserted_size);
+    replaceRange(edit.moved_to, edit.inserted_size, QString());
+    replaceRange(edit.pos, 0, std::exchange(edit.removed, QString()));
+    caret_ = anchor_ = edit.undo_caret;
+  } else if (edit.moved_to >= 0) {
+    edit.removed = text_.mid(edit.pos, edit.removed_size);
+    replaceRange(edit.pos, edit.removed_size, QString());
+    replaceRange(edit.moved_to, 0, std::exchange(edit.inserted, QString()));
+    caret_ = anchor_ = edit.moved_to + edit.inserted_size;
+  } else if (undoing) {
     edit.inserted = text_.mid(edit.pos, edit.inserted_size);
     replaceRange(edit.pos, edit.inserted_size, std::exchange(edit.removed, QString()));
-    caret_ = edit.caret_before;
-    anchor_ = edit.anchor_before;
+    caret_ = anchor_ = edit.pos + edit.removed_size;
   } else {
     edit.removed = text_.mid(edit.pos, edit.removed_size);
     replaceRange(edit.pos, edit.removed_size, std::exchange(edit.inserted, QString()));
@@ -347,7 +481,30 @@ void MultiLineEditor::applyEdit(Edit& edit, bool undoing) {
   goal_x_ = -1;
   ensureCaretVisible();
   restartBlink();
+  TellCaretMoved(*this);
   emit textEdited();
+}
+
+void MultiLineEditor::moveSelectionTo(qsizetype pos) {
+  const qsizetype from = std::min(caret_, anchor_);
+  const qsizetype to = std::max(caret_, anchor_);
+  // The record holds the text to put in (see Edit); applied, it takes the
+  // text that leaves. A whole text dropped on itself would share the
+  // buffer's characters: it takes its own.
+  QString moved = KeptLineBreaks(text_.mid(from, to - from));
+  moved.detach();
+  Edit edit{from, {}, std::move(moved), to - from};
+  edit.inserted_size = edit.inserted.size();
+  // Dropped on itself, the text goes back where it was.
+  edit.moved_to = pos <= from ? pos : pos >= to ? pos - (to - from) : from;
+  // As in Qt's editor, undone the caret stands where the text was dropped,
+  // or after it when dropped at its own start.
+  edit.undo_caret = pos == from ? to : pos;
+  edit.takes_typing = !IsLineBreak(edit.inserted.back().unicode());
+  edit.added = ++additions_;
+  redo_.clear();
+  undo_.push_back(std::move(edit));
+  applyEdit(undo_.back(), false);
 }
 
 void MultiLineEditor::undo() {
@@ -363,7 +520,6 @@ void MultiLineEditor::redo() {
   Edit edit = std::move(redo_.back());
   redo_.pop_back();
   applyEdit(edit, false);
-  edit.typing = false;  // a redone edit takes no more typing
   undo_.push_back(std::move(edit));
 }
 
@@ -378,6 +534,7 @@ void MultiLineEditor::selectAll() {
   goal_x_ = -1;
   publishSelection();
   viewport()->update();
+  TellCaretMoved(*this);
 }
 
 // The clipboard gets a copy of its own: sharing the buffer, it would make
@@ -429,7 +586,7 @@ std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) c
     });
     if (kept != kept_layouts_.end()) {
       std::rotate(kept_layouts_.begin(), kept, kept + 1);
-      noteLineWidth(kept_layouts_.front().layout->lineAt(0).naturalTextWidth());
+      noteLineWidth(kept_layouts_.front().layout->lineAt(0).naturalTextWidth(), line);
       return kept_layouts_.front().layout;
     }
   }
@@ -458,7 +615,7 @@ std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) c
   text_line.setLineWidth(1e9);
   text_line.setPosition(QPointF(0, 0));
   layout->endLayout();
-  noteLineWidth(text_line.naturalTextWidth());
+  noteLineWidth(text_line.naturalTextWidth(), line);
   if (keep) {
     // The few used last stay, within a bound on their characters.
     kept_layouts_.insert(kept_layouts_.begin(), {layout, DrawnInPart(chars), start, edits_});
@@ -520,9 +677,10 @@ void MultiLineEditor::drawLine(QPainter& painter, const QTextLayout& layout, QPo
   part.draw(&painter, at + QPointF(whole.cursorToX(static_cast<int>(from)), 0), part_selection, area);
 }
 
-void MultiLineEditor::noteLineWidth(qreal width) const {
+void MultiLineEditor::noteLineWidth(qreal width, qsizetype line) const {
   if (width <= widest_seen_) return;
   widest_seen_ = width;
+  widest_line_ = line;
   if (widen_scheduled_) return;
   widen_scheduled_ = true;
   auto* self = const_cast<MultiLineEditor*>(this);
@@ -553,15 +711,18 @@ void MultiLineEditor::updateScrollBars() {
   vertical->setPageStep(visible);
   vertical->setSingleStep(1);
   QScrollBar* horizontal = horizontalScrollBar();
-  const qreal width = widest_seen_ + 2 * kMargin + 1;
-  horizontal->setRange(0, std::max(0, static_cast<int>(std::ceil(width)) - viewport()->width()));
+  // The widest line with its margins, counted in whole pixels as Qt's editor does.
+  const int width = static_cast<int>(widest_seen_ + 2 * kMargin);
+  horizontal->setRange(0, std::max(0, width - viewport()->width()));
   horizontal->setPageStep(viewport()->width());
-  horizontal->setSingleStep(std::max(1, fontMetrics().averageCharWidth() * 2));
+  horizontal->setSingleStep(20);
 }
 
 qsizetype MultiLineEditor::positionAt(QPoint point) const {
   const QPoint offset = contentOffset();
   const qsizetype row = static_cast<qsizetype>(std::floor(qreal(point.y() - offset.y()) / lineHeight()));
+  // Below the last line is the end of the text.
+  if (verticalScrollBar()->value() + row >= lines_.count()) return text_.size();
   const qsizetype line = std::clamp<qsizetype>(verticalScrollBar()->value() + row, 0, lines_.count() - 1);
   const auto layout = layoutLine(line);
   return lineStart(line) + layout->lineAt(0).xToCursor(point.x() - offset.x());
@@ -588,14 +749,16 @@ void MultiLineEditor::ensureCaretVisible() {
     vertical->setValue(static_cast<int>(line - visible + 1));
   }
   const auto layout = layoutLine(line);
-  const int x = static_cast<int>(layout->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line))));
+  const qreal x = layout->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line)));
   updateScrollBars();
+  // As Qt's editor does: a caret still in view leaves the view where it is
+  // (Left from the end of a long line); one that left it is brought to the
+  // middle of the view, which for a caret near the start of its line (Home,
+  // Down onto a short line) shows the line's start.
   QScrollBar* horizontal = horizontalScrollBar();
-  const int room = viewport()->width() - 2 * kMargin - 1;
-  if (x < horizontal->value()) {
-    horizontal->setValue(x);
-  } else if (x > horizontal->value() + room) {
-    horizontal->setValue(x - room);
+  const int left = qRound(kMargin + x) - horizontal->value();
+  if (left < 0 || left > viewport()->width() - 1) {
+    horizontal->setValue(left + horizontal->value() - viewport()->width() / 2);
   }
 }
 
@@ -612,6 +775,7 @@ void MultiLineEditor::moveCaret(qsizetype pos, bool select, bool keep_goal) {
   ensureCaretVisible();
   restartBlink();
   viewport()->update();
+  TellCaretMoved(*this);
 }
 
 qsizetype MultiLineEditor::moved(qsizetype pos, int how) const {
@@ -653,24 +817,41 @@ qsizetype MultiLineEditor::moved(qsizetype pos, int how) const {
   return lineStart(target) + layoutLine(target)->lineAt(0).xToCursor(goal_x_);
 }
 
-void MultiLineEditor::selectWordAt(qsizetype pos) {
+std::pair<qsizetype, qsizetype> MultiLineEditor::wordAround(qsizetype pos) const {
+  // Qt's editors take a word as a run of characters that are neither
+  // blanks nor punctuation such as . , - ; a run of Chinese characters is
+  // one word, as is the whole part of a coordinate. The word is looked for
+  // from the character after the position, or before it at the line's end.
   const qsizetype line = lines_.lineAt(pos);
   const qsizetype start = lineStart(line);
-  const QString text = lineText(line);
-  const qsizetype column = pos - start;
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
-  finder.setPosition(column);
-  qsizetype from = column;
-  if (column == text.size() || !finder.isAtBoundary()) from = std::max<qsizetype>(finder.toPreviousBoundary(), 0);
-  finder.setPosition(column);
-  qsizetype to = column == text.size() ? column : finder.toNextBoundary();
-  if (to < 0) to = text.size();
-  anchor_ = start + from;
-  caret_ = start + to;
+  const QStringView text = QStringView(text_).mid(start, lineEnd(line) - start);
+  const qsizetype size = text.size();
+  const auto separator = [&text](qsizetype i) {
+    return text[i].isSpace() || QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(text[i]);
+  };
+  qsizetype from = pos - start;
+  if (from > 0 && !(from == size && separator(from - 1))) {
+    from = layoutLine(line)->previousCursorPosition(static_cast<int>(std::min(from + 1, size)),
+                                                     QTextLayout::SkipWords);
+  }
+  qsizetype to = from;
+  if (to < size && !text[to].isSpace() && separator(to)) {
+    while (to < size && !text[to].isSpace() && separator(to)) ++to;
+  } else {
+    while (to < size && !separator(to)) ++to;
+  }
+  return {start + from, start + to};
+}
+
+void MultiLineEditor::selectWordAt(qsizetype pos) {
+  const auto [from, to] = wordAround(pos);
+  anchor_ = from;
+  caret_ = to;
   goal_x_ = -1;
   ensureCaretVisible();
   publishSelection();
   viewport()->update();
+  TellCaretMoved(*this);
 }
 
 void MultiLineEditor::restartBlink() {
@@ -724,9 +905,25 @@ void MultiLineEditor::keyPressEvent(QKeyEvent* event) {
     } else {
       const bool vertical = motion.motion == Motion::NextLine || motion.motion == Motion::PreviousLine ||
                             motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage;
+      const bool up = motion.motion == Motion::PreviousLine || motion.motion == Motion::PreviousPage;
+      const qsizetype line = lines_.lineAt(caret_);
+      if (vertical && line == (up ? 0 : lines_.count() - 1)) {
+        // On the first line Up, and on the last Down, keep the selection;
+        // with Shift, a line key selects on to the start or the end.
+        const bool page = motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage;
+        if (select && !page) {
+          moveCaret(up ? 0 : text_.size(), true);
+          publishSelection();
+        }
+        return;
+      }
       if (vertical && goal_x_ < 0) {
-        const qsizetype line = lines_.lineAt(caret_);
         goal_x_ = layoutLine(line)->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line)));
+      }
+      if (motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage) {
+        // A page scrolls the view a whole page; the caret keeps its row.
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(bar->value() + (up ? -1 : 1) * visibleLines());
       }
       moveCaret(moved(caret_, static_cast<int>(motion.motion)), select, vertical);
       if (select) publishSelection();
@@ -768,9 +965,9 @@ bool MultiLineEditor::handleEditKey(QKeyEvent* event) {
   } else if (from != to) {
     removeByUser(from, to);
   } else if (backspace) {
-    removeByUser(moved(caret_, static_cast<int>(Motion::PreviousChar)), caret_);
+    removeCharByUser(moved(caret_, static_cast<int>(Motion::PreviousChar)), caret_);
   } else if (event == QKeySequence::Delete) {
-    removeByUser(caret_, moved(caret_, static_cast<int>(Motion::NextChar)));
+    removeCharByUser(caret_, moved(caret_, static_cast<int>(Motion::NextChar)));
   } else if (event == QKeySequence::DeleteStartOfWord) {
     removeByUser(moved(caret_, static_cast<int>(Motion::PreviousWord)), caret_);
   } else {
@@ -792,7 +989,7 @@ void MultiLineEditor::inputMethodEvent(QInputMethodEvent* event) {
     caret_ = std::clamp(start + event->replacementLength(), lineStart(line), lineEnd(line));
   }
   if (!event->commitString().isEmpty()) {
-    insertByUser(event->commitString(), true);
+    insertByUser(event->commitString());
   } else if (hasSelection() && (event->replacementLength() > 0)) {
     removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_));
   }
@@ -867,10 +1064,14 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   const qsizetype first = top + std::max(0, (area.top() - offset.y()) / height);
   const qsizetype last = std::min(lines_.count() - 1, top + std::max(0, (area.bottom() - offset.y()) / height));
-  const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+  const QPalette::ColorGroup group =
+      !isEnabled() ? QPalette::Disabled : hasFocus() ? QPalette::Active : QPalette::Inactive;
   const qsizetype from = std::min(caret_, anchor_);
   const qsizetype to = std::max(caret_, anchor_);
-  const qsizetype caret_line = lines_.lineAt(caret_);
+  // A text dragged over the box shows its caret where it would go.
+  const qsizetype shown_caret = drop_caret_ >= 0 ? drop_caret_ : caret_;
+  const bool caret_on = drop_caret_ >= 0 || (hasFocus() && caret_shown_ && !read_only_);
+  const qsizetype caret_line = lines_.lineAt(shown_caret);
   painter.setPen(palette().color(group, QPalette::Text));
   for (qsizetype line = first; line <= last; ++line) {
     const QPointF at(offset.x(), offset.y() + static_cast<qreal>(line - top) * height);
@@ -892,8 +1093,8 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
       }
     }
     drawLine(painter, *layout, at, selection, area);
-    if (line == caret_line && hasFocus() && caret_shown_ && !read_only_) {
-      const int column = static_cast<int>(caret_ - start) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
+    if (line == caret_line && caret_on) {
+      const int column = static_cast<int>(shown_caret - start) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
       layout->drawCursor(&painter, at, column, 1);
     }
   }
@@ -925,16 +1126,29 @@ void MultiLineEditor::scrollContentsBy(int dx, int dy) {
 void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
-    if (triple_click_.isActive()) {  // a third click selects the line
-      triple_click_.stop();
+    // A third click where the double-click was selects the line.
+    const bool triple = triple_click_.isActive() &&
+                        (point - triple_point_).manhattanLength() < QApplication::startDragDistance();
+    triple_click_.stop();
+    word_drag_ = false;
+    if (triple) {
       const qsizetype line = lines_.lineAt(positionAt(point));
       anchor_ = lineStart(line);
       moveCaret(line + 1 < lines_.count() ? lineStart(line + 1) : text_.size(), true);
       publishSelection();
       return;
     }
+    const qsizetype pos = positionAt(point);
+    if (!(event->modifiers() & Qt::ShiftModifier) && hasSelection() && pos >= std::min(caret_, anchor_) &&
+        pos <= std::max(caret_, anchor_)) {
+      // Pressed on the selection: moved on, it is dragged; released, the
+      // caret goes there.
+      might_drag_ = true;
+      press_point_ = point;
+      return;
+    }
     dragging_ = true;
-    moveCaret(positionAt(point), event->modifiers() & Qt::ShiftModifier);
+    moveCaret(pos, event->modifiers() & Qt::ShiftModifier);
   } else if (event->button() == Qt::MiddleButton && !read_only_ &&
              QGuiApplication::clipboard()->supportsSelection()) {
     const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
@@ -946,70 +1160,159 @@ void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
 }
 
 void MultiLineEditor::mouseMoveEvent(QMouseEvent* event) {
+  if (might_drag_ && (event->buttons() & Qt::LeftButton)) {
+    if ((event->position().toPoint() - press_point_).manhattanLength() > QApplication::startDragDistance()) {
+      might_drag_ = false;
+      startDrag();
+    }
+    return;
+  }
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   drag_point_ = event->position().toPoint();
-  moveCaret(positionAt(drag_point_), true);
+  if (word_drag_) {
+    dragByWords(drag_point_);
+  } else {
+    moveCaret(positionAt(drag_point_), true);
+  }
   // Held above, below or beside the text, the selection scrolls on.
   if (viewport()->rect().contains(drag_point_)) {
     drag_scroll_.stop();
   } else if (!drag_scroll_.isActive()) {
-    drag_scroll_.start(50, this);
+    drag_scroll_.start(100, this);
   }
 }
 
 void MultiLineEditor::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (might_drag_) {
+    might_drag_ = false;
+    moveCaret(positionAt(event->position().toPoint()), false);
+    return;
+  }
   dragging_ = false;
+  word_drag_ = false;
   drag_scroll_.stop();
   publishSelection();
 }
 
+void MultiLineEditor::dragByWords(QPoint point) {
+  // The double-clicked word stays selected; the selection runs on to the
+  // edge of the word under the pointer that is nearer to it.
+  const qsizetype pos = positionAt(point);
+  if (pos >= word_from_ && pos <= word_to_) {
+    anchor_ = word_from_;
+    moveCaret(word_to_, true);
+    return;
+  }
+  const auto [from, to] = wordAround(pos);
+  const qsizetype line = lines_.lineAt(from);
+  if (from == to || lines_.lineAt(to) != line) return;
+  const auto layout = layoutLine(line);
+  const qreal x = point.x() - contentOffset().x();
+  const qreal from_x = layout->lineAt(0).cursorToX(static_cast<int>(from - lineStart(line)));
+  const qreal to_x = layout->lineAt(0).cursorToX(static_cast<int>(to - lineStart(line)));
+  if (x < from_x || x > to_x) return;
+  anchor_ = pos < word_from_ ? word_to_ : word_from_;
+  moveCaret(x - from_x < to_x - x ? from : to, true);
+}
+
 void MultiLineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  selectWordAt(positionAt(event->position().toPoint()));
+  const qsizetype pos = positionAt(event->position().toPoint());
+  // The second press comes as the double-click, the button held down. On
+  // an empty line it only puts the caret there.
+  moveCaret(pos, false);
+  if (lineEnd(lines_.lineAt(pos)) > lineStart(lines_.lineAt(pos))) selectWordAt(pos);
+  word_from_ = std::min(caret_, anchor_);
+  word_to_ = std::max(caret_, anchor_);
+  dragging_ = true;
+  word_drag_ = true;
+  triple_point_ = event->position().toPoint();
   triple_click_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }
 
-void MultiLineEditor::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
+QMenu* MultiLineEditor::createContextMenu() {
+  auto* menu = new QMenu(this);
   auto add = [&](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
-    QAction* action = menu.addAction(MenuText(text) + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
+    QAction* action = menu->addAction(MenuText(text) + u'\t' + QKeySequence(key).toString(QKeySequence::NativeText));
     action->setEnabled(enabled);
     connect(action, &QAction::triggered, this, slot);
   };
-  const bool editable = !read_only_;
-  const bool pastable = editable && !QGuiApplication::clipboard()->text().isEmpty();
-  add("&Undo", QKeySequence::Undo, editable && isUndoAvailable(), &MultiLineEditor::undo);
-  add("&Redo", QKeySequence::Redo, editable && isRedoAvailable(), &MultiLineEditor::redo);
-  menu.addSeparator();
-  add("Cu&t", QKeySequence::Cut, editable && hasSelection(), &MultiLineEditor::cut);
+  // A read-only box offers only what leaves its text as it is.
+  if (!read_only_) {
+    add("&Undo", QKeySequence::Undo, isUndoAvailable(), &MultiLineEditor::undo);
+    add("&Redo", QKeySequence::Redo, isRedoAvailable(), &MultiLineEditor::redo);
+    menu->addSeparator();
+    add("Cu&t", QKeySequence::Cut, hasSelection(), &MultiLineEditor::cut);
+  }
   add("&Copy", QKeySequence::Copy, hasSelection(), &MultiLineEditor::copy);
-  add("&Paste", QKeySequence::Paste, pastable, &MultiLineEditor::paste);
-  QAction* remove = menu.addAction(MenuText("Delete"));
-  remove->setEnabled(editable && hasSelection());
-  connect(remove, &QAction::triggered, this,
-          [this] { removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_)); });
-  menu.addSeparator();
+  if (!read_only_) {
+    add("&Paste", QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(), &MultiLineEditor::paste);
+    QAction* remove = menu->addAction(MenuText("Delete"));
+    remove->setEnabled(hasSelection());
+    connect(remove, &QAction::triggered, this,
+            [this] { removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_)); });
+  }
+  menu->addSeparator();
   add("Select All", QKeySequence::SelectAll, !text_.isEmpty(), &MultiLineEditor::selectAll);
-  menu.exec(event->globalPos());
+  return menu;
 }
 
-// Text dropped on the box goes in where it is dropped, as a paste would.
+void MultiLineEditor::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createContextMenu());
+  menu->exec(event->globalPos());
+}
+
+void MultiLineEditor::startDrag() {
+  const qsizetype from = std::min(caret_, anchor_);
+  const qsizetype to = std::max(caret_, anchor_);
+  auto* data = new QMimeData;
+  data->setText(selectedText());
+  const QPointer<QDrag> drag = new QDrag(this);
+  drag->setMimeData(data);
+  own_drag_ = data;
+  dropped_here_ = false;
+  // A read-only box lets its text be copied out only.
+  const Qt::DropAction done = RunDrag(drag, read_only_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction,
+                                      read_only_ ? Qt::CopyAction : Qt::MoveAction);
+  own_drag_ = nullptr;
+  // Moved into another box, the text leaves this one: a step of its own.
+  if (done == Qt::MoveAction && !dropped_here_ && !read_only_) removeByUser(from, to);
+  if (drag) drag->deleteLater();
+}
+
+// Text dropped on the box goes in where it is dropped, as a paste would;
+// the box's own selection dropped on it moves there (with Ctrl, a copy).
 void MultiLineEditor::dragEnterEvent(QDragEnterEvent* event) {
   if (!read_only_ && event->mimeData()->hasText()) event->acceptProposedAction();
 }
 
 void MultiLineEditor::dragMoveEvent(QDragMoveEvent* event) {
   if (read_only_ || !event->mimeData()->hasText()) return;
-  moveCaret(positionAt(event->position().toPoint()), false);
+  // The selection stays as it is; a caret shows where the text would go.
+  drop_caret_ = positionAt(event->position().toPoint());
+  viewport()->update();
   event->acceptProposedAction();
 }
 
+void MultiLineEditor::dragLeaveEvent(QDragLeaveEvent*) {
+  drop_caret_ = -1;
+  viewport()->update();
+}
+
 void MultiLineEditor::dropEvent(QDropEvent* event) {
+  drop_caret_ = -1;
   if (read_only_ || !event->mimeData()->hasText()) return;
-  moveCaret(positionAt(event->position().toPoint()), false);
-  insertByUser(event->mimeData()->text());
-  event->acceptProposedAction();
+  const qsizetype pos = positionAt(event->position().toPoint());
+  const bool own = event->mimeData() == own_drag_;
+  if (own) dropped_here_ = true;
+  if (own && event->dropAction() == Qt::MoveAction) {
+    moveSelectionTo(pos);
+  } else {
+    moveCaret(pos, false);
+    insertByUser(event->mimeData()->text());
+  }
+  event->accept();  // with the action the drag asked for
 }
 
 void MultiLineEditor::timerEvent(QTimerEvent* event) {
@@ -1017,15 +1320,28 @@ void MultiLineEditor::timerEvent(QTimerEvent* event) {
     caret_shown_ = !caret_shown_;
     viewport()->update(caretRect().adjusted(-2, 0, 2, 0));  // only the caret's line is laid out again
   } else if (event->timerId() == drag_scroll_.timerId()) {
+    // As in Qt's editors: a step of a line (or of the horizontal step) each
+    // time, the steps coming faster the further the pointer is outside,
+    // 4900 ms divided by the square of that distance in pixels (100 ms up
+    // to 7 pixels out).
     const QRect inside = viewport()->rect();
+    const int out_y = std::max(drag_point_.y() - inside.top(), inside.bottom() - drag_point_.y()) - inside.height();
+    const int out_x = std::max(drag_point_.x() - inside.left(), inside.right() - drag_point_.x()) - inside.width();
+    const int out = std::max({out_x, out_y, 7});
+    drag_scroll_.start(4900 / (out * out), this);
     QScrollBar* vertical = verticalScrollBar();
     QScrollBar* horizontal = horizontalScrollBar();
-    if (drag_point_.y() < inside.top()) vertical->setValue(vertical->value() - 1);
-    if (drag_point_.y() > inside.bottom()) vertical->setValue(vertical->value() + 1);
-    if (drag_point_.x() < inside.left()) horizontal->setValue(horizontal->value() - horizontal->singleStep());
-    if (drag_point_.x() > inside.right()) horizontal->setValue(horizontal->value() + horizontal->singleStep());
+    if (out_y > 0) {
+      vertical->triggerAction(drag_point_.y() < inside.center().y() ? QAbstractSlider::SliderSingleStepSub
+                                                                    : QAbstractSlider::SliderSingleStepAdd);
+    }
+    if (out_x > 0) {
+      horizontal->triggerAction(drag_point_.x() < inside.center().x() ? QAbstractSlider::SliderSingleStepSub
+                                                                      : QAbstractSlider::SliderSingleStepAdd);
+    }
     caret_ = positionAt(drag_point_);
     viewport()->update();
+    TellCaretMoved(*this);
   } else if (event->timerId() == unshare_.timerId()) {
     unshare_.stop();
     text_.detach();
@@ -1042,6 +1358,7 @@ void MultiLineEditor::changeEvent(QEvent* event) {
     // Widths change with the font: measure the longest line again.
     kept_layouts_.clear();
     widest_seen_ = 0;
+    widest_line_ = -1;
     longest_chars_ = 0;
     measureLongestLine(0, lines_.count() - 1);
     updateScrollBars();

@@ -11,8 +11,13 @@
 #include <QList>
 #include <QString>
 #include <QTextLayout>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
+
+class QMenu;
+class QMimeData;
 
 namespace tarnix {
 
@@ -64,6 +69,9 @@ class MultiLineEditor : public QAbstractScrollArea {
   QString selectedText() const;
   void selectAll();
   bool isUndoAvailable() const { return !undo_.empty(); }
+  // The box's own menu (Undo ... Select All; Copy and Select All when
+  // read-only), owned by the caller.
+  QMenu* createContextMenu();
   bool isRedoAvailable() const { return !redo_.empty(); }
 
  public slots:
@@ -94,12 +102,20 @@ class MultiLineEditor : public QAbstractScrollArea {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void changeEvent(QEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
+  // Assistive technology reads the text and its lines, and edits through
+  // the user's own edit path.
+  friend class MultiLineEditorAccessible;
+
+  // One undo step: `removed` at `pos` was replaced by `inserted`. Undone,
+  // the caret stands after the text put back; redone, after the text put
+  // in; neither leaves a selection.
   struct Edit {
     qsizetype pos = 0;
     // The characters the edit took out and put in. A record keeps only the
@@ -111,10 +127,21 @@ class MultiLineEditor : public QAbstractScrollArea {
     QString inserted;
     qsizetype removed_size = 0;
     qsizetype inserted_size = 0;
-    qsizetype caret_before = 0;
-    qsizetype anchor_before = 0;
-    bool typing = false;
+    // Typed characters that follow on at the end of `inserted` join this
+    // step while nothing newer was put into the text since (`added`).
+    bool takes_typing = false;
+    qsizetype added = 0;
+    // A run of single characters taken by Backspace or Delete, which more
+    // of them next to it join.
+    bool deleting = false;
+    // A selection dragged elsewhere in the box: `removed` left `pos` and
+    // went in again as `inserted` at `moved_to` (counted without it). Undone,
+    // the caret stands at `undo_caret`, where the text was dropped.
+    qsizetype moved_to = -1;
+    qsizetype undo_caret = 0;
   };
+  // Where an edit put its text in.
+  static qsizetype insertedAt(const Edit& edit) { return edit.moved_to >= 0 ? edit.moved_to : edit.pos; }
 
   // Replaces [pos, pos + removed) by `inserted` in the buffer and the index.
   void replaceRange(qsizetype pos, qsizetype removed, const QString& inserted);
@@ -122,7 +149,13 @@ class MultiLineEditor : public QAbstractScrollArea {
   // CR LF), with an undo record; typed characters in a row make one record.
   void insertByUser(const QString& inserted, bool typing = false);
   void removeByUser(qsizetype from, qsizetype to);
+  // Backspace or Delete of one character (or one CR LF) without a selection.
+  void removeCharByUser(qsizetype from, qsizetype to);
   void applyEdit(Edit& edit, bool undoing);
+  // Drags the selection out of the box (or to elsewhere in it).
+  void startDrag();
+  // The selection dropped at `pos` of this box, moving it: one undo step.
+  void moveSelectionTo(qsizetype pos);
   // Moved off the middle of a CR LF, where no caret stands.
   qsizetype validPosition(qsizetype pos) const;
 
@@ -149,9 +182,19 @@ class MultiLineEditor : public QAbstractScrollArea {
   // Takes the lines first_line to last_line into the longest line known,
   // laying out a new longest line so that its width is noted.
   void measureLongestLine(qsizetype first_line, qsizetype last_line);
-  void noteLineWidth(qreal width) const;
+  // After the longest or the widest line was shortened or removed: finds
+  // the longest line left (preferring first_line to last_line) and measures
+  // it and the lines on the screen afresh.
+  void measureWidestAgain(qsizetype first_line, qsizetype last_line);
+  void countLineLength(qsizetype chars, qsizetype change);
+  void dropLineLengths();
+  void noteLineWidth(qreal width, qsizetype line) const;
   void restartBlink();
+  // The word at a position, as Qt's editors find it on a double-click.
+  std::pair<qsizetype, qsizetype> wordAround(qsizetype pos) const;
   void selectWordAt(qsizetype pos);
+  // A drag after a double-click, which selects whole words.
+  void dragByWords(QPoint point);
   void publishSelection() const;
   bool handleEditKey(QKeyEvent* event);
 
@@ -167,16 +210,32 @@ class MultiLineEditor : public QAbstractScrollArea {
   QBasicTimer triple_click_;  // runs for a double-click interval after one
   QBasicTimer unshare_;       // runs once after a pasted text is shown
   bool unshare_after_paint_ = false;
+  QPoint triple_point_;        // where the double-click was
   bool dragging_ = false;
+  bool might_drag_ = false;    // pressed on the selection: moved, it is dragged
+  QPoint press_point_;
+  const QMimeData* own_drag_ = nullptr;  // what this box drags, while it does
+  bool dropped_here_ = false;            // that drag was dropped in this box
+  qsizetype drop_caret_ = -1;            // where a text dragged over would go
+  bool word_drag_ = false;     // dragging on from a double-click
+  qsizetype word_from_ = 0;    // the word it selected
+  qsizetype word_to_ = 0;
   QPoint drag_point_;
   QString preedit_;
   int preedit_cursor_ = 0;
   QList<QTextLayout::FormatRange> preedit_formats_;
   std::vector<Edit> undo_;
   std::vector<Edit> redo_;
+  qsizetype additions_ = 0;  // how many times the user put new text in
   qsizetype longest_chars_ = 0;   // characters of the longest line known
-  // The widest line laid out so far, the longest line known among them.
+  // How many lines there are of each length, once a shortened longest line
+  // made it needed (lengths_kept_); edits of many lines drop it.
+  std::map<qsizetype, qsizetype> line_lengths_;
+  bool lengths_kept_ = false;
+  // The widest line laid out since the widest or longest line was last
+  // shortened or removed, the longest line known among them, and its line.
   mutable qreal widest_seen_ = 0;
+  mutable qsizetype widest_line_ = -1;
   mutable bool widen_scheduled_ = false;
   // The layouts of long lines, the one used last first, each with whether
   // it may be drawn in part (see drawLine).

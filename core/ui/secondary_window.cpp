@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "core/ui/focus_order.h"
 #include "core/ui/keyboard.h"
 
 namespace tarnix {
@@ -24,6 +25,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   emit closed();
   deleteLater();
 }
+
+bool FormWindow::focusNextPrevChild(bool next) { return StepFocusPastCovered(*this, next); }
 
 SecondaryWindow::~SecondaryWindow() {
   if (window_) {

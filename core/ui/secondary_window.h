@@ -29,6 +29,8 @@ class FormWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Tab and Shift+Tab pass over controls that a panel in front covers.
+  bool focusNextPrevChild(bool next) override;
 };
 
 class SecondaryWindow {

@@ -1,6 +1,7 @@
 #include "core/ui/services.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
@@ -33,6 +34,10 @@ RandomSlot& RandomSlots() {
 ProgramLauncher& LauncherSlot() {
   static ProgramLauncher launcher;
   return launcher;
+}
+DragRunner& DragSlot() {
+  static DragRunner runner;
+  return runner;
 }
 std::function<void()>& EnderSlot() {
   static std::function<void()> ender;
@@ -124,6 +129,13 @@ bool StartProgram(const QString& program, const QStringList& arguments) {
 }
 
 void SetProgramLauncher(ProgramLauncher launcher) { LauncherSlot() = std::move(launcher); }
+
+Qt::DropAction RunDrag(QDrag* drag, Qt::DropActions actions, Qt::DropAction default_action) {
+  if (DragSlot()) return DragSlot()(drag, actions, default_action);
+  return drag->exec(actions, default_action);
+}
+
+void SetDragRunner(DragRunner runner) { DragSlot() = std::move(runner); }
 
 QString FindProgram(const QStringList& candidates) {
   for (const QString& name : candidates) {

@@ -1,6 +1,7 @@
 // Process-wide services that windows use instead of calling the platform
 // directly: the modal message and input boxes, the clock, the one random
-// generator, the starting of external programs and the end of the process.
+// generator, the starting of external programs, the dragging of text out of a
+// box and the end of the process.
 // Each can be replaced (tests install handlers that never block); passing an
 // empty handler restores the real one.
 #pragma once
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QDrag;
 
 namespace tarnix {
 
@@ -63,6 +66,12 @@ void SetProgramLauncher(ProgramLauncher launcher);
 
 // The first of the candidate programs found on the search path, or empty.
 QString FindProgram(const QStringList& candidates);
+
+// Runs a drag that a box started (modal, as QDrag::exec) until it is
+// dropped, and returns what the drop did with it.
+Qt::DropAction RunDrag(QDrag* drag, Qt::DropActions actions, Qt::DropAction default_action);
+using DragRunner = std::function<Qt::DropAction(QDrag*, Qt::DropActions, Qt::DropAction)>;
+void SetDragRunner(DragRunner runner);
 
 // Ends the process at once (the shut-down's Yes answer).
 void EndProcess();

@@ -70,6 +70,7 @@ TEST(DecimalToDms, SplitsWithoutCarry) {
       {"1.15", "1", "8", "60.00"},          // (1.15 - 1) * 60 falls below 9
       {"134.9999992324", "134", "59", "60.00"},
       {" 53.1301032605 ", "53", "7", "48.37"},
+      {"6.8778625", "6", "52", "40.31"},
   };
   for (const auto& c : cases) {
     DmsAngle angle;

@@ -164,6 +164,7 @@ TEST(ParseTest, ConversionErrorNamesTheText) {
   std::string shown;
   for (int i = 0; i < 13; ++i) shown += "数";
   EXPECT_EQ(message(long_text), "类型不匹配：“" + shown + "…”不是一个数字");
+  EXPECT_EQ(message(std::string(50, 'a')), "类型不匹配：“" + std::string(40, 'a') + "…”不是一个数字");
 }
 
 TEST(ParseTest, WholeNumbers16) {

@@ -51,13 +51,15 @@ class MessageBoxRecorder {
   QList<MsgResult> answers_;
 };
 
-// A main window for one test, shown, with message boxes recorded and the
-// end of the process counted instead of carried out.
+// A main window for one test, shown (at `size` when one is given), with
+// message boxes recorded and the end of the process counted instead of
+// carried out.
 class MainWindowFixture {
  public:
-  MainWindowFixture() {
+  explicit MainWindowFixture(QSize size = QSize()) {
     SetProcessEnder([this] { ++end_process_calls; });
     form = std::make_unique<Form1>();
+    if (size.isValid()) form->resize(size);
     form->show();
   }
   ~MainWindowFixture() {

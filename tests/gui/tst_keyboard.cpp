@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "core/ui/secondary_window.h"
@@ -153,14 +154,17 @@ class KeyboardTest : public QObject {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("held");  // the key repeats once before it is let go
     const int enter = Qt::Key_Return;
     const int keypad = Qt::Key_Enter;
     const int space = Qt::Key_Space;
     // `before`: what the user does first, so that the button has something
     // to do: "Text1=30" types into a box, "@Command2" clicks a button.
-    const auto row = [](const char* opening, const char* window, const char* before, const char* button, int key) {
+    const auto row = [](const char* opening, const char* window, const char* before, const char* button, int key,
+                        bool held = false) {
       const char* key_name = key == Qt::Key_Return ? "Enter" : key == Qt::Key_Enter ? "keypad Enter" : "Space";
-      QTest::addRow("%s %s %s", window, button, key_name) << opening << window << before << button << key;
+      QTest::addRow("%s %s %s%s", window, button, key_name, held ? " held" : "")
+          << opening << window << before << button << key << held;
     };
     // Main window: the three route panels.
     row("zxjs", "Form1", "", "Command16", enter);  // 全线计算, straight line
@@ -192,6 +196,7 @@ class KeyboardTest : public QObject {
     }
     // Games.
     for (const char* button : {"Command1", "Command2", "Command3"}) row("sjb", "Form7", "", button, enter);
+    row("sjb", "Form7", "", "Command2", enter, true);  // a round the computer wins: its tally shows the count
     for (const char* button : {"Command1", "Command2", "Command3"}) row("dz", "Form8", "", button, enter);
     row("dz", "Form8", "", "Command1", keypad);
     // Polygon area: draw, and clear the drawing.
@@ -200,13 +205,14 @@ class KeyboardTest : public QObject {
   }
 
   // Enter (or keypad Enter, or Space) on a focused button does what a
-  // mouse click on it does: the same effect, once.
+  // mouse click on it does: the same effect, once, also when the key is held.
   void enterClicksTheFocusedButton() {
     QFETCH(QString, opening);
     QFETCH(QString, window);
     QFETCH(QString, before);
     QFETCH(QString, button);
     QFETCH(int, key);
+    QFETCH(bool, held);
     const auto prepare = [before](QWidget* w) {
       if (before.startsWith('@')) {
         Named<QAbstractButton>(w, before.mid(1))->click();
@@ -218,8 +224,14 @@ class KeyboardTest : public QObject {
     const Outcome clicked =
         PressButton(opening, window, prepare, button, [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); });
     QVERIFY2(clicked.before != clicked.after, "a click changes nothing here: no effect to compare with");
-    const Outcome keyed = PressButton(opening, window, prepare, button, [key](QAbstractButton* b) {
-      QTest::keyClick(b, static_cast<Qt::Key>(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    const Outcome keyed = PressButton(opening, window, prepare, button, [key, held](QAbstractButton* b) {
+      const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+      QTest::keyPress(b, static_cast<Qt::Key>(key), modifiers);
+      if (held) {
+        QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(b, &repeat);
+      }
+      QTest::keyRelease(b, static_cast<Qt::Key>(key), modifiers);
     });
     QVERIFY2(keyed.before == clicked.before, qPrintable(FirstDifference(keyed.before, clicked.before)));
     QVERIFY2(keyed.after == clicked.after, qPrintable(FirstDifference(keyed.after, clicked.after)));
@@ -281,6 +293,11 @@ class KeyboardTest : public QObject {
     box->setFocus();
     QCOMPARE(bar->activeAction(), nullptr);
 
+    // Only F10 alone is the menu key.
+    for (const auto modifier : {Qt::ControlModifier, Qt::ShiftModifier}) {
+      QTest::keyClick(box, Qt::Key_F10, modifier);
+      QCOMPARE(bar->activeAction(), nullptr);
+    }
     QTest::keyClick(box, Qt::Key_F10);
     QCOMPARE(bar->activeAction(), f.ui().qvrn->menuAction());
     QCOMPARE(bar->activeAction(), by_alt);
@@ -295,6 +312,44 @@ class KeyboardTest : public QObject {
     QTest::keyClick(bar, Qt::Key_F10);
     QCOMPARE(bar->activeAction(), nullptr);
     QVERIFY(!bar->hasFocus());
+  }
+
+  void f10LeavesAnOpenMenu_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<int>("key");
+    QTest::newRow("opened by F10 and Down, Alt (Qt's own)") << false << int(Qt::Key_Alt);
+    QTest::newRow("opened by F10 and Down, F10") << false << int(Qt::Key_F10);
+    QTest::newRow("opened by a click, Alt (Qt's own)") << true << int(Qt::Key_Alt);
+    QTest::newRow("opened by a click, F10") << true << int(Qt::Key_F10);
+  }
+  // F10 with a menu open does what Alt does there: the menu closes, the
+  // menu bar is left and the caret is back in the box it came from.
+  void f10LeavesAnOpenMenu() {
+    QFETCH(bool, byMouse);
+    QFETCH(int, key);
+    MainWindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QMenuBar* bar = f.form->menuBar();
+    TriggerMenu(*f.form, "zxjs");
+    QWidget* box = f.ui().Text9->editor();
+    box->setFocus();
+    const QString text = f.ui().Text9->text();
+    QMenu* menu = f.ui().qvrn;
+    if (byMouse) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    } else {
+      QTest::keyClick(box, Qt::Key_F10);
+      QTest::keyClick(bar, Qt::Key_Down);
+    }
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), menu);
+    QTest::keyClick(menu, static_cast<Qt::Key>(key));
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QVERIFY(!bar->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(f.ui().Text9->text(), text);
   }
 
   // ---- Focus after a panel switch ---------------------------------------------
@@ -339,6 +394,69 @@ class KeyboardTest : public QObject {
       QCOMPARE(after[typedInto].size(), before[typedInto].size() + 1);
       QVERIFY(after[typedInto].contains('5'));
     }
+  }
+
+  // ---- Tab only through what the user sees -------------------------------------
+
+  void tabReachesOnlyVisibleControls_data() {
+    QTest::addColumn<QString>("menus");
+    QTest::addColumn<QString>("front");
+    QTest::newRow("平 竖: Frame4 over the results table") << "pqx,sqxjs" << "Frame4";
+    QTest::newRow("竖 平") << "sqxjs,pqx" << "Frame3";
+    QTest::newRow("竖 竖 平 竖") << "sqxjs,sqxjs,pqx,sqxjs" << "Frame4";
+    QTest::newRow("直线 平 竖") << "zxjs,pqx,sqxjs" << "Frame4";
+    QTest::newRow("平 直线") << "pqx,zxjs" << "Frame2";
+    QTest::newRow("平 竖 竖: no panel") << "pqx,sqxjs,sqxjs" << "";
+  }
+  // Tab and Shift+Tab each walk the whole chain once around from where the
+  // panel switch left the caret; every control they land on can be seen
+  // (some point of it is not under another widget), the walk reaches every
+  // box of the panel in front, and Shift+Tab walks Tab's round backwards.
+  void tabReachesOnlyVisibleControls() {
+    QFETCH(QString, menus);
+    QFETCH(QString, front);
+    MainWindowFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    for (const QString& menu : menus.split(',')) TriggerMenu(*f.form, menu);
+    QWidget* window = f.form.get();
+    const auto seen = [window](QWidget* w) {
+      const QRect r = w->rect().adjusted(1, 1, -1, -1);
+      for (QPoint p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        QWidget* top = window->childAt(w->mapTo(window, p));
+        if (top == w || w->isAncestorOf(top)) return true;
+      }
+      return false;
+    };
+    const auto walk = [&](Qt::KeyboardModifiers modifiers) {
+      QWidget* start = QApplication::focusWidget();
+      QStringList round;
+      for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        QWidget* now = QApplication::focusWidget();
+        if (now == nullptr) break;
+        round.append(NameOf(now));
+        if (!seen(now)) {
+          QTest::qFail(qPrintable("Tab lands on the covered " + round.join(" > ")), __FILE__, __LINE__);
+          break;
+        }
+        if (now == start) break;
+      }
+      return round;
+    };
+    const QStringList forwards = walk(Qt::NoModifier);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(!forwards.isEmpty() && forwards.size() < 200, qPrintable(forwards.join(" > ")));
+    if (!front.isEmpty()) {
+      for (TextBox* box : Named(window, front)->findChildren<TextBox*>()) {
+        if (box->isVisibleTo(window)) QVERIFY2(forwards.contains(box->objectName()), qPrintable(box->objectName()));
+      }
+    }
+    QStringList backwards = walk(Qt::ShiftModifier);
+    QVERIFY(!QTest::currentTestFailed());
+    std::reverse(backwards.begin(), backwards.end());
+    // Both rounds end where they started: compare them from the start on.
+    backwards.append(backwards.takeFirst());
+    QCOMPARE(backwards, forwards);
   }
 
   // ---- A minimised window comes back --------------------------------------------

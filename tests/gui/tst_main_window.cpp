@@ -158,8 +158,17 @@ class MainWindowTest : public QObject {
     }
   }
 
+  void firstPaintShowsThePicturesAsDrawn_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as built") << QSize();
+    // The paper is started for the size the window is built at; after the
+    // resize the first paint must show it drawn for the new size.
+    QTest::newRow("resized before shown") << QSize(1300, 820);
+  }
   void firstPaintShowsThePicturesAsDrawn() {
-    MainWindowFixture f;
+    QFETCH(QSize, size);
+    MainWindowFixture f(size);
+    if (size.isValid()) QCOMPARE(f.form->size(), size);
     Named<QTimer>(f.ui().Picture5, "Timer1")->stop();
     QWidget* form = f.form.get();
     const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -652,6 +661,24 @@ class MainWindowTest : public QObject {
     QVERIFY(f.form->form11()->Window()->isVisible());
     QCOMPARE(f.form->form11()->Window()->windowTitle(), QString::fromUtf8("面积计算"));
     QCOMPARE(f.form->form11()->Window()->size(), QSize(789, 539));
+  }
+
+  // "面积2" alternates by its own flag, not by what the window shows: on a
+  // minimised area window it first hides it, and the next use shows it
+  // restored.
+  void form11MinimisedIsFirstHidden() {
+    MainWindowFixture f;
+    TriggerMenu(*f.form, "mj2");
+    TriggerMenu(*f.form, "mj2");
+    FormWindow* window = f.form->form11()->Window();
+    window->showMinimized();
+    QVERIFY(window->isVisible() && window->isMinimized());
+    TriggerMenu(*f.form, "mj2");
+    QVERIFY(!window->isVisible());
+    TriggerMenu(*f.form, "mj2");
+    QCOMPARE(f.form->form11()->Window(), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isMinimized());
   }
 
   // ---- Single-instance windows -----------------------------------------------

@@ -3,10 +3,14 @@
 // screen; a single-line box shows it through a QLineEdit.
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextBlock>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +18,7 @@
 
 #include "gui_test_main.h"
 #include "core/ui/multi_line_editor.h"
+#include "core/ui/services.h"
 #include "core/ui/text_box.h"
 
 using tarnix::MultiLineEditor;
@@ -43,6 +48,146 @@ MultiLineEditor* ShownEditor(TextBox& box) {
   box.show();
   return qobject_cast<MultiLineEditor*>(box.editor());
 }
+
+// ---- The box beside Qt's own editor --------------------------------------
+//
+// The multi-line box and a QPlainTextEdit set up alike (same font and size,
+// no wrap, both scroll bars on) take the same steps; after each step both
+// must hold the same text (line ends made LF), the same caret and selection
+// (counted in that text) and put the same text on the clipboard.
+//
+// A step is written as
+//   a key chord as QKeySequence writes it ("Ctrl+Z", "Shift+Up", "Backspace"),
+//   "type:TEXT" (keys typed one by one), "ime:TEXT" (an input method's
+//   commit), "clip:TEXT" (the clipboard set from outside),
+//   "click:L,C" "shiftclick:L,C" "dclick:L,C" (the mouse at line L, column C),
+//   "drag:L,C:L,C" (press, move, release), "dclickdrag:L,C:L,C" (a double
+//   click held and moved), "clickat:X,Y" (a point of the viewport).
+struct SideBySide {
+  MultiLineEditor* ours = nullptr;
+  QPlainTextEdit theirs;
+  TextBox box;
+  QString clipboard;  // the clipboard as both sides last left it
+
+  explicit SideBySide(const QString& text) {
+    ours = ShownEditor(box);
+    theirs.setLineWrapMode(QPlainTextEdit::NoWrap);
+    theirs.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    theirs.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    theirs.setTabChangesFocus(true);
+    theirs.setFont(ours->font());
+    theirs.resize(ours->size());
+    theirs.show();
+    QString kept = text;
+    box.setText(kept.replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    theirs.setPlainText(text);
+    theirs.moveCursor(QTextCursor::Start);
+  }
+
+  // Our text with its CR LF made LF, and a position in it counted there.
+  QString oursText() const { return QString(ours->text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+  qsizetype oursPos(qsizetype pos) const { return pos - ours->text().left(pos).count(QStringLiteral("\r\n")); }
+  // The point of the viewport where a caret at line `line`, column `column`
+  // stands, in either editor.
+  QPoint oursPoint(int line, int column) const {
+    const QFontMetrics metrics = ours->fontMetrics();
+    const QString text = ours->lineText(line).left(column);
+    const int x = 4 + metrics.horizontalAdvance(text) - ours->horizontalScrollBar()->value();
+    const int y = 4 + (line - ours->verticalScrollBar()->value()) * metrics.height() + metrics.height() / 2;
+    return {x, y};
+  }
+  QPoint theirsPoint(int line, int column) const {
+    QTextCursor cursor(theirs.document()->findBlockByNumber(line));
+    cursor.setPosition(cursor.position() + column);
+    return theirs.cursorRect(cursor).center();
+  }
+
+  void apply(QWidget* editor, QWidget* viewport, const QString& step, bool isOurs) {
+    const auto point = [&](const QString& at) {
+      const QStringList parts = at.split(u',');
+      if (step.startsWith(u"clickat")) return QPoint(parts[0].toInt(), parts[1].toInt());
+      return isOurs ? oursPoint(parts[0].toInt(), parts[1].toInt())
+                    : theirsPoint(parts[0].toInt(), parts[1].toInt());
+    };
+    const QString verb = step.section(u':', 0, 0);
+    const QString rest = step.section(u':', 1);
+    if (verb == u"type") {
+      QTest::keyClicks(editor, rest);
+    } else if (verb == u"ime") {
+      QInputMethodEvent commit;
+      commit.setCommitString(rest);
+      QApplication::sendEvent(editor, &commit);
+    } else if (verb == u"clip") {
+      clipboard = rest;
+      QApplication::clipboard()->setText(rest);
+    } else if (verb == u"click" || verb == u"clickat") {
+      QTest::mouseClick(viewport, Qt::LeftButton, {}, point(rest));
+    } else if (verb == u"shiftclick") {
+      QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, point(rest));
+    } else if (verb == u"dclick") {
+      QTest::mouseDClick(viewport, Qt::LeftButton, {}, point(rest));
+    } else if (verb == u"drag" || verb == u"dclickdrag") {
+      const QPoint from = point(rest.section(u':', 0, 0));
+      const QPoint to = point(rest.section(u':', 1, 1));
+      if (verb == u"drag") {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+      } else {
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, from);
+      }
+      QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(viewport, &move);
+      QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    } else {
+      const QKeyCombination chord = QKeySequence::fromString(step)[0];
+      QVERIFY2(chord.key() != Qt::Key_unknown, qPrintable(step));
+      QTest::keyClick(editor, chord.key(), chord.keyboardModifiers());
+      // Qt's editor counts a step that only moves its caret back as one
+      // more undo step; such an empty step is taken over here.
+      if (!isOurs && (chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+                      chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))) {
+        const bool undoing = chord.key() == Qt::Key_Z;
+        while (theirs.toPlainText() == last_text_ &&
+               (undoing ? theirs.document()->isUndoAvailable() : theirs.document()->isRedoAvailable())) {
+          QTest::keyClick(editor, chord.key(), chord.keyboardModifiers());
+        }
+      }
+    }
+  }
+
+  // Takes one step on both sides and compares them; false, with the
+  // difference in `why`, when they part.
+  bool step(const QString& step, QString& why) {
+    last_text_ = oursText();
+    QApplication::clipboard()->setText(clipboard);
+    apply(ours, ours->viewport(), step, true);
+    const QString ours_clipboard = QString(QApplication::clipboard()->text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    last_text_ = theirs.toPlainText();
+    QApplication::clipboard()->setText(clipboard);
+    apply(&theirs, theirs.viewport(), step, false);
+    const QString theirs_clipboard = QApplication::clipboard()->text();
+    clipboard = theirs_clipboard;
+    const QTextCursor cursor = theirs.textCursor();
+    const auto describe = [](const QString& text, qsizetype caret, qsizetype anchor, const QString& clip,
+                             const QAbstractScrollArea& view) {
+      return QStringLiteral("\"%1\" caret %2 anchor %3 clipboard \"%4\" scrolled to %5,%6 of %7")
+          .arg(QString(text).replace(u'\n', u'|'))
+          .arg(caret)
+          .arg(anchor)
+          .arg(QString(clip).replace(u'\n', u'|'))
+          .arg(view.horizontalScrollBar()->value())
+          .arg(view.verticalScrollBar()->value())
+          .arg(view.horizontalScrollBar()->maximum());
+    };
+    const QString a = describe(oursText(), oursPos(ours->cursorPosition()), oursPos(ours->anchorPosition()),
+                               ours_clipboard, *ours);
+    const QString b = describe(theirs.toPlainText(), cursor.position(), cursor.anchor(), theirs_clipboard, theirs);
+    if (a == b) return true;
+    why = QStringLiteral("after %1: box %2, Qt %3").arg(QString(step).replace(u'\n', u'|'), a, b);
+    return false;
+  }
+
+  QString last_text_;
+};
 
 }  // namespace
 
@@ -213,6 +358,8 @@ class TextBoxTest : public QObject {
     QCOMPARE(editor->cursorPosition(), 8);
     QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, line2);
     QCOMPARE(editor->selectedText(), QString("ta\r\nga"));
+    QTest::mouseClick(view, Qt::LeftButton, {}, line2);  // a press on the selection would drag it
+    QVERIFY(!editor->hasSelection());
     QTest::mousePress(view, Qt::LeftButton, {}, line2);
     QTest::mouseMove(view, line1);
     QTest::mouseRelease(view, Qt::LeftButton, {}, line1);
@@ -403,6 +550,373 @@ class TextBoxTest : public QObject {
     QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("0"));
+  }
+
+  // The box beside Qt's own editor, step by step: undo, redo and the runs
+  // they take as one step, keys at the ends of the text, words, the mouse.
+  void behavesAsQtsEditor_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    const QString rings = "1,2,3,4\n3,4,6,74\n";
+    // An undone delete comes back unselected, the caret after it.
+    QTest::newRow("Backspace undone, then typing") << "abcdef" << QStringList{"Ctrl+End", "Backspace", "Ctrl+Z", "type:g"};
+    QTest::newRow("design list: line break undone, then typing")
+        << rings << QStringList{"Ctrl+End", "Up", "Backspace", "Ctrl+Z", "type:x"};
+    QTest::newRow("Delete run undone and redone")
+        << "abcdef" << QStringList{"Right", "Delete", "Delete", "Backspace", "Ctrl+Z", "type:x", "Ctrl+Z", "Ctrl+Y"};
+    QTest::newRow("a line break taken is a step of its own")
+        << "ab\ncd" << QStringList{"Ctrl+End", "Backspace", "Backspace", "Backspace", "Ctrl+Z", "type:x", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("Backspace run broken by a move")
+        << "abcdef" << QStringList{"End", "Backspace", "Left", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y", "Ctrl+Y"};
+    QTest::newRow("Backspace run back after a move")
+        << "abcdef" << QStringList{"End", "Backspace", "Left", "Right", "Backspace", "Ctrl+Z"};
+    QTest::newRow("Ctrl+Backspace and Ctrl+Delete, one step each")
+        << "abc def ghi jkl" << QStringList{"End", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "type:x", "Home",
+                                            "Ctrl+Delete", "Ctrl+Delete", "Ctrl+Z", "type:y", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("Cut undone, then typing")
+        << "abc def" << QStringList{"Right", "Shift+Right", "Shift+Right", "Ctrl+X", "Ctrl+Z", "type:x", "Ctrl+Z", "Ctrl+Y"};
+    QTest::newRow("cut backwards over lines undone")
+        << "abc\ndef" << QStringList{"Ctrl+End", "Shift+Up", "Ctrl+X", "Ctrl+Z", "Ctrl+Y", "Ctrl+Z"};
+    QTest::newRow("selection deleted, then Backspaces")
+        << "abc def ghi" << QStringList{"Ctrl+Right", "Shift+Right", "Shift+Right", "Delete", "Backspace", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("typing over a selection, undone and redone")
+        << "abc def ghi" << QStringList{"Ctrl+Right", "Shift+Right", "Shift+Right", "type:XY", "Ctrl+Z", "Ctrl+Y", "type:z", "Ctrl+Z"};
+    QTest::newRow("typing after a paste is its step") << "abc" << QStringList{"End", "clip:P\nQ", "Ctrl+V", "type:xy", "Ctrl+Z"};
+    QTest::newRow("typing after a paste ending a line is not")
+        << "abc" << QStringList{"End", "clip:PQ\n", "Ctrl+V", "type:xy", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("typing after an input method's commit")
+        << "abc" << QStringList{"End", "ime:测", "type:xy", "Ctrl+Z", "type:q", "ime:量", "Ctrl+Z"};
+    QTest::newRow("typing after Enter") << "abc" << QStringList{"End", "Return", "type:xy", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("typing after a redo") << "ab" << QStringList{"End", "type:cd", "Ctrl+Z", "Ctrl+Y", "type:e", "Ctrl+Z"};
+    QTest::newRow("typing after an undo elsewhere")
+        << "ab" << QStringList{"End", "type:cd", "Home", "type:xy", "Ctrl+Z", "End", "type:e", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("typing back at a step's end") << "ab" << QStringList{"End", "type:cd", "Left", "Right", "type:e", "Ctrl+Z"};
+    // Keys at the ends of the text.
+    QTest::newRow("Shift+Up on the first line, Shift+Down on the last")
+        << "abc\ndef\nghi" << QStringList{"Right", "Right", "Shift+Up", "Ctrl+End", "Left", "Left", "Shift+Down"};
+    QTest::newRow("Up and PageUp on the first line keep the selection")
+        << "abc\ndef\nghi" << QStringList{"Right", "Shift+Right", "Up", "PgUp", "Shift+PgUp"};
+    QTest::newRow("Down and PageDown on the last line keep the selection")
+        << "abc\ndef\nghi" << QStringList{"Ctrl+End", "Shift+Left", "Down", "PgDown", "Shift+PgDown"};
+    QTest::newRow("Down from the middle drops the selection")
+        << "abc\ndef\nghi" << QStringList{"Down", "Shift+Right", "Down"};
+    // Words as Qt's editor takes them.
+    QTest::newRow("double-click: a chainage of a record") << "7019,1,2" << QStringList{"dclick:0,2"};
+    QTest::newRow("double-click: on the comma") << "7019,1,2" << QStringList{"dclick:0,4"};
+    QTest::newRow("double-click: at the end") << "7019,1,2" << QStringList{"dclick:0,8"};
+    QTest::newRow("double-click: a coordinate's whole part") << "277455.152" << QStringList{"dclick:0,3"};
+    QTest::newRow("double-click: Chinese characters") << "abc 中文字符 def" << QStringList{"dclick:0,6"};
+    QTest::newRow("double-click: between blanks") << "x  y" << QStringList{"dclick:0,2"};
+    QTest::newRow("double-click: after a word") << "a_b-c d" << QStringList{"dclick:0,5"};
+    QTest::newRow("double-click: before a hyphen") << "a_b-c d" << QStringList{"dclick:0,3"};
+    QTest::newRow("double-click: two commas") << "1,,2 , x" << QStringList{"dclick:0,1"};
+    QTest::newRow("double-click: blank at the end") << "1,2 \nx" << QStringList{"dclick:0,4"};
+    QTest::newRow("double-click: comma at the end") << "1,2," << QStringList{"dclick:0,4"};
+    QTest::newRow("double-click: an empty line") << "1\n\n2" << QStringList{"dclick:1,0"};
+    QTest::newRow("double-click, then drag by words")
+        << "abc def ghi jkl\nmno pqr" << QStringList{"dclickdrag:0,5:0,9", "dclickdrag:0,5:0,2", "dclickdrag:0,5:1,2"};
+    QTest::newRow("click below the last line") << "abc\ndef\nghi" << QStringList{"clickat:20,400", "Home", "clickat:200,400"};
+    QTest::newRow("drag to select") << "abc def ghi\nx" << QStringList{"drag:0,1:0,6", "shiftclick:0,9", "drag:1,0:0,2"};
+    // The view across long lines, and the horizontal range as lines grow
+    // and shrink.
+    const auto times = [](int count, const QString& step) { return QStringList(count, step); };
+    QString record;
+    for (int i = 0; i < 12; ++i) record += QStringLiteral("%1,277455.152,497344.4701,").arg(7019 + i);
+    QTest::newRow("long line: Left keeps the view, Home and a short line show the start")
+        << record + "\n12,3\n" + record
+        << QStringList{"End", "Left", "Left", "Ctrl+Left", "Home", "End", "Down", "Down", "Up", "Up", "Ctrl+End", "Ctrl+Home"};
+    QTest::newRow("long line: Left past the view's edge") << record << times(10, "End") + times(40, "Left") + times(40, "Ctrl+Left");
+    QTest::newRow("long line: Right past the view's edge") << record << times(50, "Right") + times(8, "Ctrl+Right");
+    QTest::newRow("typing on past the view's edge") << "7019,1" << QStringList{"End"} + times(30, "type:7,") + QStringList{"Home"};
+    QTest::newRow("the range shrinks as the longest line is shortened")
+        << record + "\n12,3" << QStringList{"End"} + times(150, "Backspace") + QStringList{"Ctrl+Z", "Ctrl+Y", "Ctrl+Z"};
+    QTest::newRow("the range shrinks when one short line is left")
+        << "12,3\n" + record << QStringList{"End", "Ctrl+Shift+End", "Backspace", "Ctrl+Z", "Ctrl+Y", "Ctrl+Z"};
+    QTest::newRow("the range shrinks when the long line is cut")
+        << record + "\n12,3" << QStringList{"Shift+Down", "Ctrl+X", "Ctrl+Z", "Ctrl+A", "type:1"};
+  }
+  void behavesAsQtsEditor() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    SideBySide both(text);
+    for (const QString& step : steps) {
+      QString why;
+      QVERIFY2(both.step(step, why), qPrintable(why));
+    }
+  }
+
+  // Random steps on random lists, side by side with Qt's editor.
+  void behavesAsQtsEditorOnRandomSteps() {
+    const QStringList keys = {
+        "Backspace", "Backspace", "Backspace", "Delete", "Delete", "Ctrl+Backspace", "Ctrl+Delete", "Left",
+        "Right", "Up", "Down", "Home", "End", "Ctrl+Home", "Ctrl+End", "Shift+Left", "Shift+Right", "Shift+Up",
+        "Shift+Down", "Shift+Home", "Shift+End", "Ctrl+Left", "Ctrl+Right", "Ctrl+Shift+Left", "Ctrl+Shift+Right",
+        "PgUp", "PgDown", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+A", "Return"};
+    // Input-method commits are left to the table: after one, Qt's editor
+    // can fold a later paste over a selection into the Backspaces before it.
+    const QStringList typed = {"type:a", "type:7", "type:,", "type:.", "type: ", "type:ab", "type:x"};
+    std::mt19937 random(25);
+    const auto pick = [&random](const QStringList& list) {
+      return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];
+    };
+    for (int round = 0; round < 300; ++round) {
+      QString text;
+      for (int line = std::uniform_int_distribution<int>(0, 4)(random); line > 0; --line) {
+        text += QStringLiteral("%1,%2.%3,1\n").arg(std::uniform_int_distribution<int>(0, 9999)(random))
+                    .arg(std::uniform_int_distribution<int>(0, 999)(random)).arg(round);
+      }
+      SideBySide both(text);
+      QStringList done;
+      for (int i = 0; i < 16; ++i) {
+        const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+        QString step;
+        if (kind < 6) {
+          step = pick(keys);
+        } else if (kind < 9) {
+          step = pick(typed);
+        } else {
+          const QString verbs[] = {"click", "shiftclick"};
+          const int line = std::uniform_int_distribution<int>(0, static_cast<int>(both.ours->lineCount()) - 1)(random);
+          const int column = std::uniform_int_distribution<int>(
+              0, static_cast<int>(both.ours->lineText(line).size()))(random);
+          step = QStringLiteral("%1:%2,%3").arg(verbs[std::uniform_int_distribution<int>(0, 1)(random)]).arg(line).arg(column);
+        }
+        done.append(step);
+        QString why;
+        QVERIFY2(both.step(step, why), qPrintable(QStringLiteral("%1 on \"%2\": %3")
+                                                       .arg(done.join(u' '), QString(text).replace(u'\n', u'|'), why)));
+      }
+    }
+  }
+
+  // A selection dragged within the box moves there as one undo step, with
+  // Ctrl held at the drop it is copied; dragged into another box it leaves
+  // this one. The drag itself (modal) goes through the drag service, which
+  // here drops on the box chosen; the texts, carets and undo results are
+  // those Qt's editor gives for the same drags.
+  void dragMovesOrCopiesTheSelection() {
+    TextBox source_box;
+    MultiLineEditor* source = ShownEditor(source_box);
+    TextBox other_box;
+    MultiLineEditor* other = ShownEditor(other_box);
+    MultiLineEditor* target = nullptr;
+    int drop_line = 0;
+    int drop_column = 0;
+    Qt::KeyboardModifiers held;
+    const auto point = [](const MultiLineEditor* editor, int line, int column) {
+      const QFontMetrics metrics = editor->fontMetrics();
+      return QPoint(4 + metrics.horizontalAdvance(editor->lineText(line).left(column)),
+                    4 + line * metrics.height() + metrics.height() / 2);
+    };
+    tarnix::SetDragRunner([&](QDrag* drag, Qt::DropActions actions, Qt::DropAction default_action) {
+      const QPoint at = point(target, drop_line, drop_column);
+      const Qt::DropAction proposed = held & Qt::ControlModifier ? Qt::CopyAction : default_action;
+      QDragEnterEvent enter(at, actions, drag->mimeData(), Qt::LeftButton, held);
+      enter.setDropAction(proposed);
+      QApplication::sendEvent(target->viewport(), &enter);
+      if (!enter.isAccepted()) return Qt::IgnoreAction;
+      QDragMoveEvent over(at, actions, drag->mimeData(), Qt::LeftButton, held);
+      over.setDropAction(proposed);
+      QApplication::sendEvent(target->viewport(), &over);
+      QDropEvent drop(at, actions, drag->mimeData(), Qt::LeftButton, held);
+      drop.setDropAction(proposed);
+      QApplication::sendEvent(target->viewport(), &drop);
+      return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    });
+    // State as "text caret anchor", line breaks and positions counted as LF.
+    const auto state = [](const MultiLineEditor* editor) {
+      const auto lf = [editor](qsizetype pos) { return pos - editor->text().left(pos).count(QStringLiteral("\r\n")); };
+      return QStringLiteral("%1 %2 %3")
+          .arg(QString(editor->text()).replace(QStringLiteral("\r\n"), QStringLiteral("|")))
+          .arg(lf(editor->cursorPosition()))
+          .arg(lf(editor->anchorPosition()));
+    };
+    // Selects [from, to) of line 0, presses at `press` and drags to the drop.
+    const auto drag = [&](const QString& text, int from, int to, int press, MultiLineEditor* onto, int line,
+                          int column, Qt::KeyboardModifiers modifiers) {
+      source_box.setText(text);
+      other_box.setText("XYZ");
+      source->setCursorPosition(from);
+      source->setCursorPosition(to, true);
+      target = onto;
+      drop_line = line;
+      drop_column = column;
+      held = modifiers;
+      QWidget* view = source->viewport();
+      const QPoint start = point(source, 0, press);
+      QTest::mousePress(view, Qt::LeftButton, {}, start);
+      const QPoint away = start + QPoint(0, QApplication::startDragDistance() + 2);
+      QMouseEvent move(QEvent::MouseMove, away, view->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(view, &move);
+    };
+    const QString text = "abc def ghi jkl\r\nsecond line";
+    const auto undo = [](MultiLineEditor* editor) { QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [](MultiLineEditor* editor) { QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier); };
+
+    drag(text, 4, 7, 5, source, 0, 13, {});  // to the right
+    QCOMPARE(state(source), QString("abc  ghi jdefkl|second line 13 13"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 13 13"));
+    QVERIFY(!source->isUndoAvailable());
+    redo(source);
+    QCOMPARE(state(source), QString("abc  ghi jdefkl|second line 13 13"));
+    drag(text, 8, 11, 9, source, 0, 1, {});  // to the left
+    QCOMPARE(state(source), QString("aghibc def  jkl|second line 4 4"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 1 1"));
+    drag(text, 4, 11, 5, source, 0, 9, {});  // onto itself
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 11 11"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 9 9"));
+    drag(text, 4, 11, 5, source, 0, 4, {});  // onto its own start
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 11 11"));
+    drag(text, 4, 7, 5, source, 0, 13, Qt::ControlModifier);  // a copy
+    QCOMPARE(state(source), QString("abc def ghi jdefkl|second line 16 16"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 13 13"));
+    // Typing after the drop goes on the same step.
+    drag(text, 4, 7, 5, source, 0, 13, {});
+    QTest::keyClicks(source, "xy");
+    QCOMPARE(state(source), QString("abc  ghi jdefxykl|second line 15 15"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 13 13"));
+    // Over lines: the text kept has CR LF breaks.
+    drag("ab\r\ncd\r\nef", 1, 5, 1, source, 2, 2, {});
+    QCOMPARE(source->text(), QString("ad\r\nefb\r\nc"));
+    QCOMPARE(state(source), QString("ad|efb|c 8 8"));
+    undo(source);
+    QCOMPARE(source->text(), QString("ab\r\ncd\r\nef"));
+    // Into another box: moved, or copied with Ctrl; a step in each box.
+    drag(text, 4, 7, 5, other, 0, 1, {});
+    QCOMPARE(state(source), QString("abc  ghi jkl|second line 4 4"));
+    QCOMPARE(state(other), QString("XdefYZ 4 4"));
+    undo(source);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 7 7"));
+    undo(other);
+    QCOMPARE(state(other), QString("XYZ 1 1"));
+    drag(text, 4, 7, 5, other, 0, 1, Qt::ControlModifier);
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 7 4"));
+    QCOMPARE(state(other), QString("XdefYZ 4 4"));
+    // From a read-only box the text is only copied, and nothing drops on it.
+    source->setReadOnly(true);
+    drag(text, 4, 7, 5, other, 0, 1, {});
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 7 4"));
+    QCOMPARE(state(other), QString("XdefYZ 4 4"));
+    drag(text, 4, 7, 5, source, 0, 13, {});
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 7 4"));
+    source->setReadOnly(false);
+    tarnix::SetDragRunner({});
+    // Pressed on the selection and released unmoved: the caret goes there.
+    source->setCursorPosition(4);
+    source->setCursorPosition(7, true);
+    QTest::mouseClick(source->viewport(), Qt::LeftButton, {}, point(source, 0, 5));
+    QCOMPARE(state(source), QString("abc def ghi jkl|second line 5 5"));
+  }
+
+  // Held below the box while selecting, the text scrolls a line at a time,
+  // 100 ms apart a few pixels out and almost at once far out.
+  void dragSelectionScrollsFasterFurtherOut() {
+    const auto lines_scrolled = [](int pixels_below) {
+      TextBox box;
+      MultiLineEditor* editor = ShownEditor(box);
+      box.setText(Listing(0, 5000));
+      QWidget* viewport = editor->viewport();
+      QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(20, 10));
+      const QPoint below(20, viewport->height() + pixels_below);
+      QMouseEvent move(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(viewport, &move);
+      QTest::qWait(450);
+      QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+      return editor->verticalScrollBar()->value();
+    };
+    const int near = lines_scrolled(3);
+    const int far = lines_scrolled(80);
+    const QString counts = QStringLiteral("%1 lines near, %2 far").arg(near).arg(far);
+    QVERIFY2(near >= 1 && near <= 8, qPrintable(counts));
+    QVERIFY2(far >= 40 && far >= 5 * near, qPrintable(counts));
+  }
+
+  // The box's menu as Qt's editor builds it: items, their order and which
+  // are enabled; read-only, Copy and Select All only.
+  void menuAsQtsEditor() {
+    QApplication::clipboard()->setText("x");
+    for (const bool read_only : {false, true}) {
+      for (const QString& text : {QString(), QStringLiteral("abc def")}) {
+        for (const bool selected : {false, true}) {
+          SideBySide both(text);
+          both.ours->setReadOnly(read_only);
+          both.theirs.setReadOnly(read_only);
+          if (selected) {
+            both.ours->selectAll();
+            both.theirs.selectAll();
+          }
+          const auto items = [](QMenu* menu) {
+            QStringList list;
+            for (const QAction* action : menu->actions()) {
+              list.append(action->isSeparator() ? QStringLiteral("-")
+                                                : action->text() + (action->isEnabled() ? "" : " (off)"));
+            }
+            delete menu;
+            return list;
+          };
+          QCOMPARE(items(both.ours->createContextMenu()), items(both.theirs.createStandardContextMenu()));
+        }
+      }
+    }
+  }
+
+  // The horizontal range follows the widest line left, wherever it is in
+  // a long listing, also where Qt's editor keeps the range of a line that
+  // went (it drops it only when one line is left). The range must be the
+  // one of a box given the same text afresh.
+  void horizontalRangeFollowsTheWidestLineLeft() {
+    TextBox box;
+    MultiLineEditor* editor = ShownEditor(box);
+    TextBox fresh_box;
+    MultiLineEditor* fresh = ShownEditor(fresh_box);
+    const auto same_as_fresh = [&](const char* what) {
+      fresh->setText(editor->text());
+      QCOMPARE_GT(editor->horizontalScrollBar()->maximum(), 0);
+      QVERIFY2(editor->horizontalScrollBar()->maximum() == fresh->horizontalScrollBar()->maximum(),
+               qPrintable(QStringLiteral("%1: %2, afresh %3").arg(what).arg(editor->horizontalScrollBar()->maximum())
+                              .arg(fresh->horizontalScrollBar()->maximum())));
+    };
+    QString longest, medium;
+    for (int i = 0; i < 12; ++i) longest += QStringLiteral("%1,277455.152,497344.4701,").arg(7019 + i);
+    for (int i = 0; i < 6; ++i) medium += QStringLiteral("%1,277455.152,497344.4701,").arg(8019 + i);
+    QString text = Listing(0, 3) + longest + "\r\n" + Listing(3, 6000) + medium + "\r\n" + Listing(6003, 100);
+    box.setText(text);
+    const int widest = editor->horizontalScrollBar()->maximum();
+    // The longest line deleted: the medium one far below sets the range.
+    editor->setCursorPosition(text.indexOf(longest));
+    editor->setCursorPosition(text.indexOf(longest) + longest.size() + 2, true);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QVERIFY(editor->horizontalScrollBar()->maximum() < widest);
+    same_as_fresh("longest line deleted");
+    // Backspaces on the longest line left narrow the range step by step.
+    const qsizetype end = editor->text().indexOf(medium) + medium.size();
+    editor->setCursorPosition(end);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(editor, Qt::Key_Backspace);
+    same_as_fresh("longest line shortened");
+    // Enter splitting it narrows it too; undo brings the widths back.
+    for (int i = 0; i < 30; ++i) QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Return);
+    same_as_fresh("longest line split");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(editor->horizontalScrollBar()->maximum(), widest);
+    // After a paste of many lines the longest line is found again as well.
+    QApplication::clipboard()->setText(Listing(0, 5000));
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    const qsizetype at = editor->text().indexOf(longest);
+    editor->setCursorPosition(at);
+    editor->setCursorPosition(at + longest.size(), true);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    same_as_fresh("longest line emptied after a paste");
   }
 
   void typedSingleLine() {

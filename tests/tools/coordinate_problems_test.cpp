@@ -83,6 +83,7 @@ TEST(Forward, PointFromKnownPointAzimuthAndDistance) {
       {"0", "0", "90", "0", "0", "10", "90", "0", "10"},  // cos term ~2.68E-07 rounds away
       {"0", "0", "-45", "0", "0", "10", "-45", "7.0711", "-7.0711"},
       {"", "", "0", "0", "0", "-5", "0", "-5", "0"},  // negative distance: backwards
+      {"0", "1000", "90", "0", "0", "24.00455", "90", "0", "1024.0046"},  // sin term through its text
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.degrees + " " + c.distance);

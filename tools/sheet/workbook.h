@@ -120,8 +120,9 @@ class Sheet {
 
   // ---- Building the stored document (no protection applies) ----
   // Puts what a user would type: "=..." is a formula, a text that reads as a
-  // number is that number, the empty text empties the cell, anything else is
-  // a text. Recomputes what depends on the cell. A text the sheet refuses (a
+  // number is that number (its digits, signs, point and exponent letter may
+  // also be the full-width forms a Chinese input method types, "－１．５"), the
+  // empty text empties the cell, anything else is a text as typed. Recomputes what depends on the cell. A text the sheet refuses (a
   // formula it cannot read, a number beyond the double range, a text beyond
   // the bounds) throws EntryError and changes nothing.
   void Put(std::string_view a1, std::string_view typed);

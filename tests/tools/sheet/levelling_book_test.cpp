@@ -193,6 +193,10 @@ TEST_F(LevellingBookTest, EmptyBlocksAndNegativeReadings) {
   Type("G31", "-1");
   EXPECT_EQ(Shown("G33"), "FALSE");
   EXPECT_EQ(Shown("K34"), "FALSE");
+  // Nor in block 8: its empty backsight is no set-up, and the negative one
+  // before it is not a missing one.
+  Type("G35", "");
+  EXPECT_EQ(Shown("G37"), "FALSE");
 }
 
 TEST(LevellingBook, EachCallGivesTheStoredBook) {

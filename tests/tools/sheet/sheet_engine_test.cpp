@@ -195,6 +195,8 @@ TEST(SheetBounds, FormulasAndTextsUpToTheBounds) {
   s.Put("A1", "=" + repeat("(", 64) + "1" + repeat(")", 64));
   EXPECT_EQ(s.Shown(At("A1")), "1");
   EXPECT_EQ(refusal("=" + repeat("(", 65) + "1" + repeat(")", 65)), too_deep);
+  s.Put("A1", "=(1)" + repeat("+(1)", 64));  // brackets side by side do not nest
+  EXPECT_EQ(s.Shown(At("A1")), "65");
   s.Put("A1", "=" + repeat("SQRT(", 64) + "1" + repeat(")", 64));
   EXPECT_EQ(s.Shown(At("A1")), "1");
   EXPECT_EQ(refusal("=" + repeat("SQRT(", 65) + "1" + repeat(")", 65)), too_deep);
@@ -262,6 +264,13 @@ TEST(SheetContent, TypedKinds) {
   EXPECT_EQ(s.ValueAt(At("A1")), Value());
   EXPECT_EQ(s.Shown(At("A3")), "0");
   EXPECT_EQ(s.Typed(At("B9")), "");
+  // Full-width digits, signs, point and exponent read as the number they
+  // spell; a full-width text that is no number stays as typed.
+  s.Put("B1", "－１．５Ｅ＋２");
+  EXPECT_EQ(s.ValueAt(At("B1")), Value(-150.0));
+  s.Put("B2", "１２ａ");
+  EXPECT_EQ(s.ValueAt(At("B2")), Value(std::string("１２ａ")));
+  EXPECT_THROW(s.Put("B3", "１ｅ９９９"), EntryError);
 }
 
 TEST(SheetRecalculation, ErrorsPassOnAndClearAgain) {

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include "main_window/skin.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/gui_test_support.h"
 #include "tools/sheet/figures_book.h"
@@ -41,6 +42,41 @@ QLineEdit* OpenEditor(QTableView* table) {
     if (editor->isVisible()) return editor;
   }
   return nullptr;
+}
+
+// Where a label of a figure's diagram, as the window draws it in its cell and
+// font, is crossed or touched by a line of the drawing (solid or dashed),
+// overlaps another label or leaves the cell; on both sheets.
+QStringList LabelFaults() {
+  QStringList faults;
+  Form10 form;
+  form.ShowModeless();
+  auto* sheet = Named<SheetView>(form.Window(), "Sheet1");
+  QTableView* table = sheet->Table();
+  for (int tab : {0, 1}) {
+    sheet->Tabs()->setCurrentIndex(tab);
+    const sheet::Sheet& shown = sheet->Book().SheetAt(tab);
+    for (const FigureBlock& block : FigureBlocks(shown.Name())) {
+      const QRectF cell(QPointF(), table->visualRect(table->model()->index(block.first_row - 1, 2)).size());
+      QImage image(cell.size().toSize(), QImage::Format_RGB32);
+      QPainter painter(&image);
+      painter.setFont(table->font());
+      const DiagramDrawing drawing = PaintFigureDiagram(painter, cell, block.diagram, BlockSymbols(shown, block));
+      const auto& labels = drawing.labels;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QString where = QString::fromStdString(shown.Name() + " row " + std::to_string(block.first_row) + " " +
+                                                     labels[i].first);
+        const QRectF text = labels[i].second;
+        if (drawing.ink.intersects(text.adjusted(-1, -1, 1, 1))) faults << where + " on a line" + QString(" %1,%2 %3x%4").arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height());
+        if (!cell.contains(text)) faults << where + " outside its cell";
+        for (std::size_t j = 0; j < i; ++j) {
+          if (text.intersects(labels[j].second)) faults << where + " over " + QString::fromStdString(labels[j].first);
+        }
+      }
+    }
+  }
+  form.Window()->close();
+  return faults;
 }
 
 }  // namespace
@@ -319,6 +355,17 @@ class FiguresWindowTest : public QObject {
       QVERIFY2(inside > 50, qPrintable(QString::number(kind)));
       QCOMPARE(outside, 0);
     }
+  }
+
+  // Every label stands clear of every line of its diagram and of the other
+  // labels, inside its cell: in the default face and in the program's Song
+  // face (the last test, for it stays set).
+  void labelsStandClearOfTheLines() {
+    const QStringList in_default_face = LabelFaults();
+    QVERIFY2(in_default_face.isEmpty(), qPrintable(in_default_face.join("; ")));
+    ApplyWindowSystemDefaults();
+    const QStringList in_song_face = LabelFaults();
+    QVERIFY2(in_song_face.isEmpty(), qPrintable(in_song_face.join("; ")));
   }
 };
 

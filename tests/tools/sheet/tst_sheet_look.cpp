@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 
 #include "main_window/skin.h"
 #include "tests/gui/gui_test_main.h"
@@ -90,6 +91,29 @@ QStringList CutLongNumbers(QTableView* table) {
   return cut;
 }
 
+// The number cells whose painted text is wider than the cell or is
+// neither the whole number nor "#" across the cell.
+QStringList CutNumbers(const QTableView* table) {
+  QStringList cut;
+  const QFontMetrics metrics(table->font());
+  const QAbstractItemModel* model = table->model();
+  for (int row = 0; row < model->rowCount(); ++row) {
+    for (int column = 0; column < model->columnCount(); ++column) {
+      const QModelIndex index = model->index(row, column);
+      if (!(index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight)) continue;  // numbers only
+      const QString shown = index.data().toString();
+      const QString painted = GridText(*table, index);
+      if (painted != shown && (painted.isEmpty() || painted.count(u'#') != painted.size())) {
+        cut << Name(index) + " paints " + painted + " for " + shown;
+      }
+      if (metrics.horizontalAdvance(painted) + 2 * kTextMargin > table->visualRect(index).width()) {
+        cut << Name(index) + " " + painted + " is wider than its cell";
+      }
+    }
+  }
+  return cut;
+}
+
 void ExpectNone(const QStringList& faults) { QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; "))); }
 
 // Whole texts in both books, on both tabs of the figures, as they open.
@@ -122,6 +146,42 @@ class SheetLookTest : public QObject {
   void cleanup() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+  }
+
+  // Edits that make numbers long widen their columns so that every number
+  // reads whole, in both books; a number too long for any column shows "#"
+  // across its cell, never with digits missing.
+  void numbersAreNeverCut() {
+    {
+      Form6 form;
+      form.ShowModeless();
+      QTableView* table = Named<SheetView>(form.Window(), "Sheet1")->Table();
+      QAbstractItemModel* model = table->model();
+      QVERIFY(model->setData(Cell(model, "K7"), "123456.789"));
+      QCOMPARE(Cell(model, "K14").data().toString(), QString("123457.129740 "));
+      QCOMPARE(GridText(*table, Cell(model, "K14")), QString("123457.129740 "));
+      ExpectNone(CutTexts(table));
+      ExpectNone(CutNumbers(table));
+      form.Window()->close();
+    }
+    Form10 form;
+    form.ShowModeless();
+    auto* sheet = Named<SheetView>(form.Window(), "Sheet1");
+    QTableView* table = sheet->Table();
+    QAbstractItemModel* model = table->model();
+    QCOMPARE(sheet->Book().SheetAt(sheet->Book().Selected()).Name(), std::string("面积"));
+    QVERIFY(model->setData(Cell(model, "E49"), "20000"));
+    QCOMPARE(GridText(*table, Cell(model, "H49")), QString("33510321638291.100 "));
+    ExpectNone(CutTexts(table));
+    ExpectNone(CutNumbers(table));
+    const int width = table->columnWidth(7);
+    QVERIFY(model->setData(Cell(model, "E49"), "1e100"));  // a volume of 4.19E+300 in fixed form
+    const QString hashes = GridText(*table, Cell(model, "H49"));
+    QVERIFY(!hashes.isEmpty());
+    QCOMPARE(hashes, QString(hashes.size(), u'#'));
+    QCOMPARE(table->columnWidth(7), width);
+    ExpectNone(CutNumbers(table));
+    form.Window()->close();
   }
 
   // A cell with a note carries a small red mark in its top-right corner.
@@ -165,6 +225,37 @@ class SheetLookTest : public QObject {
       for (int dx = 1; dx < table->columnWidth(2); ++dx) ink += image.pixelColor(x + dx, y) != QColor(Qt::white);
     }
     QVERIFY(ink > 10);
+  }
+
+  // In a face whose blanks are narrower than the Song face's, A1's title
+  // has a character where A1 ends; the current-cell frame of A1 goes round
+  // the stretch the title covers instead of through that character.
+  void currentCellFrameKeepsOffTheRunOnTitle() {
+    Form6 form;
+    form.ShowModeless();
+    form.Window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.Window()));
+    QTableView* table = Named<SheetView>(form.Window(), "Sheet1")->Table();
+    table->setFocus();
+    QCOMPARE(table->currentIndex(), Cell(table->model(), "A1"));  // as the window opens
+    const QImage image = table->viewport()->grab().toImage();
+    const QRect a1 = table->visualRect(Cell(table->model(), "A1"));
+    // The title's ink within a few pixels of A1's right edge: pixels far
+    // darker than A1's fill on the same line.
+    int ink = 0;
+    for (int y = a1.top(); y <= a1.bottom(); ++y) {
+      for (int x = a1.right() - 3; x <= a1.right() + 3; ++x) {
+        ink += qGray(image.pixel(x, y)) < qGray(image.pixel(a1.left() + 1, y)) - 96 ? 1 : 0;
+      }
+    }
+    QVERIFY(ink > 0);
+    // Down A1's right edge, the frame's colour (that of its left edge) shows
+    // nowhere but at the frame's top and bottom.
+    int frame = 0;
+    for (int y = a1.top() + 2; y <= a1.bottom() - 2; ++y) {
+      frame += image.pixel(a1.right(), y) == image.pixel(a1.left(), y) ? 1 : 0;
+    }
+    QCOMPARE(frame, 0);
   }
 
   // Every stored text and shown number reads whole at the opening size, and

@@ -1,7 +1,9 @@
 // The spreadsheet grid and the levelling record book window.
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -110,24 +112,93 @@ std::string Repeated(std::string_view piece, int times) {
 const QString kFunctionList = QString::fromUtf8("（可用的函数：IF、AND、POWER、SQRT、SIN、COS、TAN、ASIN、ACOS、ATAN、PI）");
 const QString kTooLarge = QString::fromUtf8("溢出：输入的数值太大，单元格无法存放");
 
-// The levelling book window opened from the menu and shown, with its grid;
-// closed again at the end of the test.
-struct LevellingWindow {
-  LevellingWindow() {
-    TriggerMenu(*f.form, "szjs");
-    window = OpenWindow(kLevellingCaption);
+// A book window opened from the main window's menu and shown, with its
+// grid; closed again at the end of the test.
+struct BookWindow {
+  BookWindow(const char* menu, const QString& caption) {
+    TriggerMenu(*f.form, menu);
+    window = OpenWindow(caption);
     if (!window) return;
     exposed = QTest::qWaitForWindowExposed(window);
-    table = Named<SheetView>(window, "Sheet1")->Table();
+    view = Named<SheetView>(window, "Sheet1");
+    table = view->Table();
   }
-  ~LevellingWindow() {
+  ~BookWindow() {
     if (window) window->close();
   }
   MainWindowFixture f;
   FormWindow* window = nullptr;
   bool exposed = false;
+  SheetView* view = nullptr;
   QTableView* table = nullptr;
 };
+
+struct LevellingWindow : BookWindow {
+  LevellingWindow() : BookWindow("szjs", kLevellingCaption) {}
+};
+
+const QString kFiguresCaption = QString::fromUtf8("几何图形计算");
+
+// Plays one step of a user's session on the grid of `book`, with real key
+// and mouse events sent where they would go: keys to the widget that has
+// the keyboard (the grid, or its open editor).
+//   "G11"             a click on the cell
+//   "'text"           typing: ASCII as key strokes, other characters as an
+//                     input method commits them
+//   "Tab", "S+Tab", "Enter", "S+Enter", "KpEnter", "Down", "F2", "Esc", "Del"
+//   "row:12"          a click on the heading of row 12
+//   "tab:体积"        a click on the sheet tab of that name
+void PlayStep(BookWindow& book, const QString& step) {
+  QTableView* table = book.table;
+  auto keys = [] { return QApplication::focusWidget(); };
+  auto key = [&](Qt::Key code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = keys();
+    QVERIFY2(target, qPrintable(step + ": nothing has the keyboard"));
+    QTest::keyClick(target, code, modifiers);
+  };
+  static const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+      {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+      {"S+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+      {"Enter", {Qt::Key_Return, Qt::NoModifier}},
+      {"S+Enter", {Qt::Key_Return, Qt::ShiftModifier}},
+      {"KpEnter", {Qt::Key_Enter, Qt::KeypadModifier}},
+      {"Down", {Qt::Key_Down, Qt::NoModifier}},
+      {"F2", {Qt::Key_F2, Qt::NoModifier}},
+      {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+      {"Del", {Qt::Key_Delete, Qt::NoModifier}},
+  };
+  if (const auto it = named.find(step); it != named.end()) {
+    key(it->first, it->second);
+  } else if (step.startsWith('\'')) {
+    for (const QChar c : step.mid(1)) {
+      QWidget* target = keys();
+      QVERIFY2(target, qPrintable(step + ": nothing has the keyboard"));
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(target, c.toLatin1());
+      } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(target, &commit);
+      }
+    }
+  } else if (step.startsWith("row:")) {
+    QHeaderView* header = table->verticalHeader();
+    const int row = step.mid(4).toInt() - 1;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2));
+  } else if (step.startsWith("tab:")) {
+    QTabBar* tabs = book.view->Tabs();
+    QVERIFY(tabs);
+    for (int i = 0; i < tabs->count(); ++i) {
+      if (tabs->tabText(i) == step.mid(4)) QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+    }
+  } else {
+    const QModelIndex cell = IndexOf(table->model(), step.toStdString());
+    QVERIFY2(cell.isValid(), qPrintable(step));
+    table->scrollTo(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+  }
+}
 
 // Shows the small book's first sheet in `view`.
 void ShowFirstSheet(SheetView& view) {
@@ -384,6 +455,120 @@ class SpreadsheetWindowsTest : public QObject {
     QVERIFY(editor);
     QCOMPARE(editor->cursorPosition(), 2);
     QVERIFY(!editor->hasSelectedText());
+  }
+
+  // Editing with the keys as in a spreadsheet: Tab and Enter commit and
+  // move, after which typing replaces the next cell's content; a refused
+  // text keeps the current cell, the selection and the editor together on
+  // the edited cell, whichever way the commit was tried; full-width digits
+  // read as numbers. Every session ends with the current cell the only one
+  // selected.
+  void keystrokesChangeOnlyTheMeantCells_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("shown");  // "cell=shown text"
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("editor");  // the open editor's text; null when none is open
+    QTest::addColumn<int>("messages");
+    const QString none;
+
+    QTest::newRow("Tab, typing replaces")
+        << "szjs" << QStringList{"G11", "'0", "Tab", "'0", "Enter"}
+        << QStringList{"G11=0", "H11=0", "K14=1894.709470 ", "I11=0.00000 "} << "H12" << none << 0;
+    QTest::newRow("Tab, readings typed over")
+        << "szjs" << QStringList{"G11", "'1.5", "Tab", "'1.6", "Enter"}
+        << QStringList{"H11=1.6", "I11=2.91550 ", "K14=1895.027400 ", "K38=1894.436845"} << "H12" << none << 0;
+    QTest::newRow("Enter, typing replaces")
+        << "szjs" << QStringList{"G7", "'1", "Enter", "'2", "Enter"}
+        << QStringList{"G7=1", "G8=2", "G9=-1.00000 "} << "G9" << none << 0;
+    QTest::newRow("keypad Enter") << "szjs" << QStringList{"G7", "'1", "KpEnter"} << QStringList{"G7=1"} << "G8"
+                                  << none << 0;
+    QTest::newRow("Shift+Tab, Shift+Enter")
+        << "szjs" << QStringList{"H11", "'1.6", "S+Tab", "'1.5", "S+Enter"} << QStringList{"G11=1.5", "H11=1.6"}
+        << "G10" << none << 0;
+    QTest::newRow("keys move with no editor open")
+        << "szjs" << QStringList{"G7", "Tab", "Enter", "S+Tab", "S+Enter", "Tab"}
+        << QStringList{"G7=1.66136", "H7=1.66132", "G8=1.23212", "H8=1.23202"} << "H7" << none << 0;
+    QTest::newRow("Tab passes merged cells as one")
+        << "szjs" << QStringList{"A7", "'Z9", "Tab", "'12", "Tab", "'13", "Tab"}
+        << QStringList{"A7=Z9", "B7=12", "D7=13", "F7=" + QString::fromUtf8("后视")} << "F7" << none << 0;
+    QTest::newRow("Enter passes a merged range down") << "szjs" << QStringList{"I7", "Tab", "Enter"}
+                                                      << QStringList{"J7=0.42927"} << "J11" << none << 0;
+    QTest::newRow("Shift+Enter passes a merged range up") << "szjs" << QStringList{"J11", "S+Enter"}
+                                                          << QStringList{"J7=0.42927"} << "J7" << none << 0;
+    QTest::newRow("typing on a locked cell changes nothing")
+        << "szjs" << QStringList{"G8", "Enter", "'1", "F2", "Enter"}
+        << QStringList{"G9=0.42924 ", "G10=", "G11=1.40177"} << "G10" << none << 0;
+    QTest::newRow("F2 after the move edits") << "szjs" << QStringList{"G7", "'1", "Enter", "F2", "'5", "Enter"}
+                                             << QStringList{"G7=1", "G8=1.232125"} << "G9" << none << 0;
+    QTest::newRow("full-width digits")
+        << "szjs"
+        << QStringList{"G7", QString::fromUtf8("'１.５"), "Enter", QString::fromUtf8("'．５"), "Enter", "K7",
+                       QString::fromUtf8("'－２"), "Enter"}
+        << QStringList{"G7=1.5", "G8=0.5", "I7=2.854180 ", "K7=-2", "K10=-1.28535"} << "K8" << none << 0;
+    QTest::newRow("full-width exponent")
+        << "szjs" << QStringList{"K7", QString::fromUtf8("'１ｅ３"), "Tab"} << QStringList{"K7=1000"} << "L7" << none
+        << 0;
+    QTest::newRow("full-width text stays a text")
+        << "szjs" << QStringList{"A7", QString::fromUtf8("'Ｚ２"), "Enter"}
+        << QStringList{"A7=" + QString::fromUtf8("Ｚ２")} << "A8" << none << 0;
+
+    // A refused text, whichever way it was to be committed.
+    const std::vector<std::pair<const char*, QStringList>> routes = {
+        {"Down", {"Down"}}, {"Tab", {"Tab"}},         {"Enter", {"Enter"}},
+        {"S+Enter", {"S+Enter"}}, {"click", {"K7"}}, {"heading", {"row:12"}},
+    };
+    for (const auto& [route, steps] : routes) {
+      const QStringList typed{"G11", "'=1+"};
+      QTest::addRow("refused on %s: the editor stays", route)
+          << "szjs" << typed + steps << QStringList{"G11=1.40177", "G12=1.49028", "K7=1894.5384"} << "G11" << "=1+"
+          << 1;
+      QTest::addRow("refused on %s: Delete empties the edited cell", route)
+          << "szjs" << typed + steps + QStringList{"Esc", "Del"}
+          << QStringList{"G11=", "G12=1.49028", "K7=1894.5384", "K10=1894.96767"} << "G11" << none << 1;
+    }
+    QTest::newRow("refused on the other tab: the editor stays")
+        << "jhtx" << QStringList{"E3", "'=1+", QString::fromUtf8("tab:体积")} << QStringList{"E3=4", "E4=6"} << "E3"
+        << "=1+" << 1;
+    QTest::newRow("refused on the other tab: Delete empties the edited cell")
+        << "jhtx" << QStringList{"E3", "'=1+", QString::fromUtf8("tab:体积"), "Esc", "Del"}
+        << QStringList{"E3=", "E4=6", "H3=7.200 "} << "E3" << none << 1;
+  }
+  void keystrokesChangeOnlyTheMeantCells() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, current);
+    QFETCH(QString, editor);
+    QFETCH(int, messages);
+    BookWindow book(menu.toLatin1().constData(), menu == "szjs" ? kLevellingCaption : kFiguresCaption);
+    QVERIFY(book.exposed);
+    book.window->activateWindow();  // as the user's window is, so that keys reach the grid
+    QVERIFY(QTest::qWaitForWindowActive(book.window));
+    QTableView* table = book.table;
+    table->setFocus();
+    for (const QString& step : steps) {
+      PlayStep(book, step);
+      if (QTest::currentTestFailed()) return;
+    }
+    const QAbstractItemModel* model = table->model();
+    for (const QString& expected : shown) {
+      const QString cell = expected.section('=', 0, 0);
+      QCOMPARE(cell + "=" + ShownAt(model, cell.toStdString()), expected);
+    }
+    const QModelIndex at = table->currentIndex();
+    QCOMPARE(QString::fromStdString(sheet::RefText({at.row() + 1, at.column() + 1})), current);
+    // The selection is the current cell (with the cells merged with it).
+    QVERIFY(table->selectionModel()->isSelected(at));
+    for (const QModelIndex& selected : table->selectionModel()->selectedIndexes()) {
+      QVERIFY(selected.row() >= at.row() && selected.row() < at.row() + table->rowSpan(at.row(), at.column()));
+      QVERIFY(selected.column() >= at.column() &&
+              selected.column() < at.column() + table->columnSpan(at.row(), at.column()));
+    }
+    QLineEdit* open = OpenEditor(table);
+    QCOMPARE(open ? open->text() : QString(), editor);
+    if (open) QVERIFY(open->hasFocus());
+    QCOMPARE(book.f.messages.requests().size(), messages);
   }
 
   // ---- The grid -------------------------------------------------------------

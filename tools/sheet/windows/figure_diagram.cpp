@@ -13,14 +13,18 @@
 namespace tarnix {
 namespace {
 
+// The width of the lines of every drawing.
+constexpr double kPenWidth = 1.2;
+
 // Draws in a 100 x 100 box mapped onto the cell: x to the right, y down.
+// Every line it draws is also kept, for where the labels may not stand.
 class Sketch {
  public:
   Sketch(QPainter& painter, const QRectF& area) : painter_(painter) {
     const double side = std::max(0.0, std::min(area.width(), area.height()) - 8);
     scale_ = side / 100;
     origin_ = area.center() - QPointF(side / 2, side / 2);
-    solid_ = QPen(QColor(0, 0, 128), 1.2);
+    solid_ = QPen(QColor(0, 0, 128), kPenWidth);
     dashed_ = solid_;
     dashed_.setStyle(Qt::DashLine);
     painter_.setPen(solid_);
@@ -31,19 +35,31 @@ class Sketch {
 
   void Solid() { painter_.setPen(solid_); }
   void Dashed() { painter_.setPen(dashed_); }
-  void Line(double x1, double y1, double x2, double y2) { painter_.drawLine(P(x1, y1), P(x2, y2)); }
+  void Line(double x1, double y1, double x2, double y2) {
+    QPainterPath line(P(x1, y1));
+    line.lineTo(P(x2, y2));
+    Draw(line);
+  }
   void Polygon(std::initializer_list<QPointF> corners) {
     QPolygonF polygon;
     for (const QPointF& corner : corners) polygon << P(corner.x(), corner.y());
-    painter_.drawPolygon(polygon);
+    QPainterPath outline;
+    outline.addPolygon(polygon);
+    outline.closeSubpath();
+    Draw(outline);
   }
   void Ellipse(double cx, double cy, double rx, double ry) {
-    painter_.drawEllipse(P(cx, cy), rx * scale_, ry * scale_);
+    QPainterPath ellipse;
+    ellipse.addEllipse(Box(cx, cy, rx, ry));
+    Draw(ellipse);
   }
   // An arc of the ellipse around (cx, cy), angles in degrees counter-clockwise
   // from the +x direction.
   void Arc(double cx, double cy, double rx, double ry, double start, double span) {
-    painter_.drawArc(Box(cx, cy, rx, ry), Sixteenths(start), Sixteenths(span));
+    QPainterPath arc;
+    arc.arcMoveTo(Box(cx, cy, rx, ry), start);
+    arc.arcTo(Box(cx, cy, rx, ry), start, span);
+    Draw(arc);
   }
   // A level circle seen from above and in front, as the base or the equator
   // of a round solid: the front (lower) half solid, the back half dashed as
@@ -56,28 +72,46 @@ class Sketch {
     Solid();
   }
   void Pie(double cx, double cy, double r, double start, double span) {
-    painter_.drawPie(Box(cx, cy, r, r), Sixteenths(start), Sixteenths(span));
+    QPainterPath pie(P(cx, cy));
+    pie.arcTo(Box(cx, cy, r, r), start, span);
+    pie.closeSubpath();
+    Draw(pie);
   }
   void Chord(double cx, double cy, double r, double start, double span) {
-    painter_.drawChord(Box(cx, cy, r, r), Sixteenths(start), Sixteenths(span));
+    QPainterPath chord;
+    chord.arcMoveTo(Box(cx, cy, r, r), start);
+    chord.arcTo(Box(cx, cy, r, r), start, span);
+    chord.closeSubpath();
+    Draw(chord);
   }
   void Path(const QPainterPath& unit_path) {
     QTransform transform;
     transform.translate(origin_.x(), origin_.y());
     transform.scale(scale_, scale_);
-    painter_.drawPath(transform.map(unit_path));
+    Draw(transform.map(unit_path));
+  }
+
+  // The area that the lines drawn so far cover.
+  QPainterPath Ink() const {
+    QPainterPathStroker stroker;
+    stroker.setWidth(kPenWidth);
+    return stroker.createStroke(lines_);
   }
 
  private:
   QRectF Box(double cx, double cy, double rx, double ry) const {
     return QRectF(P(cx - rx, cy - ry), P(cx + rx, cy + ry));
   }
-  static int Sixteenths(double degrees) { return static_cast<int>(std::lround(degrees * 16)); }
+  void Draw(const QPainterPath& path) {
+    painter_.drawPath(path);
+    lines_.addPath(path);
+  }
 
   QPainter& painter_;
   QPointF origin_;
   double scale_ = 1;
   QPen solid_, dashed_;
+  QPainterPath lines_;
 };
 
 // A solid drawn as a bottom face, a top face and upright edges between
@@ -119,72 +153,117 @@ void RoundSides(Sketch& s, QPointF left_top, QPointF right_top, QPointF base, do
   s.LevelCircle(base.x(), base.y(), rx, ry);
 }
 
-// Where each symbol stands in its diagram, in the 100 x 100 box: next to the
-// side, height, radius or angle it names, or inside the face it names.
+// Which way a label's text stands from its anchor, a point on the part it
+// names: beside a side, height or radius, clear of its line, or centred on
+// the anchor inside the face or angle it names.
+enum class Side { On, Above, Below, Left, Right, AboveLeft, AboveRight, BelowLeft, BelowRight };
+using enum Side;
+
+// The room between a label's text and the line it stands beside, in pixels.
+constexpr double kLabelGap = 2.5;
+
+// Where each symbol stands in its diagram: its anchor in the 100 x 100 box
+// and the side of the anchor its text takes.
 struct LabelPlace {
   FigureDiagram diagram;
   std::string_view symbol;
   double x, y;
+  Side side;
 };
 
 using D = FigureDiagram;
 constexpr LabelPlace kLabelPlaces[] = {
-    {D::Square, "a", 50, 89},         {D::Square, "d", 58, 58},
-    {D::Rectangle, "a", 50, 81},      {D::Rectangle, "b", 95, 50},  {D::Rectangle, "A", 26, 42},
-    {D::Parallelogram, "b", 39, 81},  {D::Parallelogram, "h", 36, 52}, {D::Parallelogram, "A", 62, 50},
-    {D::Trapezoid, "a", 50, 20},      {D::Trapezoid, "b", 50, 81},  {D::Trapezoid, "h", 37, 52},
-    {D::Trapezoid, "A", 62, 52},
-    {D::Circle, "r", 70, 44},         {D::Circle, "d", 44, 30},     {D::Circle, "l", 84, 14},
-    {D::Circle, "A", 32, 64},
-    {D::Ring, "R", 40, 30},           {D::Ring, "r", 56, 64},       {D::Ring, "s", 82, 43},
-    {D::Cube, "a", 40, 95},
-    {D::Cuboid, "a", 38, 90},         {D::Cuboid, "b", 90, 79},     {D::Cuboid, "h", 79, 58},
-    {D::Cylinder, "r", 65, 76},       {D::Cylinder, "h", 88, 50},
-    {D::ObliqueCylinder, "r", 65, 78}, {D::ObliqueCylinder, "R", 65, 78},
-    {D::ObliqueCylinder, "h1", 10, 62}, {D::ObliqueCylinder, "h", 89, 52},
-    {D::ObliqueCylinder, "h2", 89, 52},
-    {D::HexagonalPrism, "a", 50, 86}, {D::HexagonalPrism, "h", 18, 50},
-    {D::Frustum, "a", 40, 37},        {D::Frustum, "a1", 40, 37},   {D::Frustum, "b", 38, 95},
-    {D::Frustum, "a2", 38, 95},       {D::Frustum, "h", 45, 58},    {D::Frustum, "h1", 88, 42},
-    {D::Frustum, "A1", 58, 24},       {D::Frustum, "A2", 84, 78},
-    {D::Sphere, "r", 70, 44},         {D::Sphere, "D", 44, 28},
-    {D::Cone, "r", 65, 76},           {D::Cone, "l", 72, 42},       {D::Cone, "h", 44, 55},
-    {D::ConeFrustum, "r1", 58, 11},   {D::ConeFrustum, "r2", 66, 76}, {D::ConeFrustum, "l", 84, 48},
-    {D::ConeFrustum, "h", 44, 55},
-    {D::Triangle, "a", 70, 46},       {D::Triangle, "b", 62, 89},   {D::Triangle, "c", 14, 48},
-    {D::Triangle, "h", 39, 60},
-    {D::RegularPolygon, "R", 68, 45}, {D::RegularPolygon, "s", 50, 93},
-    {D::Sector, "r", 76, 70},         {D::Sector, "l", 50, 21},     {D::Sector, "α", 50, 61},
-    {D::Segment, "r", 78, 76},        {D::Segment, "h", 56, 45},    {D::Segment, "c", 26, 63},
-    {D::Fillet, "R", 13, 52},         {D::Fillet, "α", 29, 29},
-    {D::Ellipse, "a", 28, 44},        {D::Ellipse, "b", 56, 34},
-    {D::EllipticCorner, "a", 50, 88}, {D::EllipticCorner, "b", 96, 50},
-    {D::Parabola, "a", 56, 56},       {D::Parabola, "b", 30, 89},
-    {D::SphericalCap, "r", 80, 86},   {D::SphericalCap, "h", 44, 50}, {D::SphericalCap, "a", 97, 57},
-    {D::Wedge, "a", 39, 93},          {D::Wedge, "b", 87, 78},      {D::Wedge, "c", 45, 18},
-    {D::Wedge, "h", 36, 45},
-    {D::Prismoid, "A1", 55, 22},      {D::Prismoid, "A2", 50, 95},  {D::Prismoid, "Am", 54, 49},
-    {D::Prismoid, "l", 7, 58},
-    {D::Ramp, "a", 25, 62},           {D::Ramp, "n", 47, 76},       {D::Ramp, "l", 72, 52},
-    {D::Ramp, "i", 40, 38},
+    {D::Square, "a", 50, 80, Below},           {D::Square, "d", 50, 50, BelowRight},
+    {D::Rectangle, "a", 50, 72, Below},        {D::Rectangle, "b", 90, 50, Right},
+    {D::Rectangle, "A", 30, 40, On},
+    {D::Parallelogram, "b", 39, 72, Below},    {D::Parallelogram, "h", 30, 50, Right},
+    {D::Parallelogram, "A", 62, 50, On},
+    {D::Trapezoid, "a", 50, 28, Above},        {D::Trapezoid, "b", 50, 72, Below},
+    {D::Trapezoid, "h", 32, 50, Right},        {D::Trapezoid, "A", 60, 54, On},
+    {D::Circle, "r", 69, 50, Above},           {D::Circle, "d", 50, 32, Left},
+    {D::Circle, "l", 76.9, 23.1, AboveRight},  {D::Circle, "A", 30, 66, On},
+    {D::Ring, "R", 28, 28, BelowLeft},         {D::Ring, "r", 50, 62, Right},
+    {D::Ring, "s", 84, 50, Above},
+    {D::Cube, "a", 40, 84, Below},
+    {D::Cuboid, "a", 38, 80, Below},           {D::Cuboid, "b", 83.5, 70, BelowRight},
+    {D::Cuboid, "h", 72, 48, Right},
+    {D::Cylinder, "r", 55, 80, Above},         {D::Cylinder, "h", 80, 48, Right},
+    {D::ObliqueCylinder, "r", 55, 78, Above},  {D::ObliqueCylinder, "R", 55, 78, Above},
+    {D::ObliqueCylinder, "h1", 20, 58, Left},  {D::ObliqueCylinder, "h", 80, 47, Right},
+    {D::ObliqueCylinder, "h2", 80, 47, Right},
+    {D::HexagonalPrism, "a", 50, 88, Below},   {D::HexagonalPrism, "h", 8, 46, Right},
+    {D::Frustum, "a", 37, 34, Below},          {D::Frustum, "a1", 37, 34, Below},
+    {D::Frustum, "b", 28, 88, Below},          {D::Frustum, "a2", 28, 88, Below},
+    {D::Frustum, "h", 24, 60, Right},          {D::Frustum, "h1", 72, 40, BelowLeft},
+    {D::Frustum, "A1", 60.5, 20, Above},       {D::Frustum, "A2", 73, 75, BelowRight},
+    {D::Sphere, "r", 50, 50, AboveRight},           {D::Sphere, "D", 50, 26, Left},
+    {D::Cone, "r", 50, 80, AboveRight},             {D::Cone, "l", 65, 45, AboveRight},
+    {D::Cone, "h", 50, 48, Left},
+    {D::ConeFrustum, "r1", 59, 13, Above},     {D::ConeFrustum, "r2", 84, 80, Right},
+    {D::ConeFrustum, "l", 76, 50, AboveRight}, {D::ConeFrustum, "h", 50, 50, Left},
+    {D::Triangle, "a", 63, 50, AboveRight},    {D::Triangle, "b", 62, 80, Below},
+    {D::Triangle, "c", 21, 50, AboveLeft},     {D::Triangle, "h", 34, 56, Right},
+    {D::RegularPolygon, "R", 68, 50, Above},   {D::RegularPolygon, "s", 50, 81.2, Above},
+    {D::Sector, "r", 70.3, 63.6, BelowRight},  {D::Sector, "l", 50, 28, Above},
+    {D::Sector, "α", 50, 58, On},
+    {D::Segment, "r", 70.8, 68, BelowRight},   {D::Segment, "h", 50, 44, Right},
+    {D::Segment, "c", 30, 56, Below},
+    {D::Fillet, "R", 20, 52, Left},            {D::Fillet, "α", 28, 28, On},
+    {D::Ellipse, "a", 28, 50, Above},          {D::Ellipse, "b", 50, 36, Right},
+    {D::EllipticCorner, "a", 50, 80, Below},   {D::EllipticCorner, "b", 90, 50, Right},
+    {D::Parabola, "a", 50, 56, Right},         {D::Parabola, "b", 70, 80, Below},
+    {D::SphericalCap, "r", 35, 55.25, BelowLeft}, {D::SphericalCap, "h", 50, 40, Right},
+    {D::SphericalCap, "a", 58, 64, Above},
+    {D::Wedge, "a", 39, 85, Below},            {D::Wedge, "b", 81, 73.5, BelowRight},
+    {D::Wedge, "c", 45, 25, Above},            {D::Wedge, "h", 30, 44, Right},
+    {D::Prismoid, "A1", 56, 22, On},           {D::Prismoid, "A2", 34, 86, Below},
+    {D::Prismoid, "Am", 53, 48.5, On},         {D::Prismoid, "l", 14, 59, AboveLeft},
+    {D::Ramp, "a", 25, 68, Below},             {D::Ramp, "n", 40, 78, AboveRight},
+    {D::Ramp, "l", 70, 62, BelowRight},        {D::Ramp, "i", 45, 44, AboveLeft},
 };
 
-// Writes a symbol centred on `centre`: its first character in `face`, the
-// rest (the index of a1, h2, Am) smaller and lowered.
-void PaintSymbol(QPainter& painter, QPointF centre, const QString& symbol, const QFont& face) {
+// Writes a symbol beside `anchor` on the side given, its first character in
+// `face`, the rest (the index of a1, h2, Am) smaller and lowered; gives the
+// rectangle its text covers.
+QRectF PaintSymbol(QPainter& painter, QPointF anchor, Side side, const QString& symbol, const QFont& face) {
   QFont small = face;
   small.setPointSizeF(face.pointSizeF() * 0.75);
   const QFontMetricsF big_metrics(face), small_metrics(small);
   const QString head = symbol.left(1);
   const QString index = symbol.mid(1);
-  const double width = big_metrics.horizontalAdvance(head) + small_metrics.horizontalAdvance(index);
-  const double baseline = centre.y() + (big_metrics.ascent() - big_metrics.descent()) / 2;
-  QPointF at(centre.x() - width / 2, baseline);
+  const QPointF index_at(big_metrics.horizontalAdvance(head), big_metrics.descent() * 0.8);
+  // The ink of the text drawn from `origin` and its index from `index_origin`
+  // (glyphs start on whole pixels, and may reach one pixel further right).
+  auto ink_from = [&](QPointF origin, QPointF index_origin) {
+    QRectF ink = big_metrics.tightBoundingRect(head).translated(origin);
+    if (!index.isEmpty()) ink |= small_metrics.tightBoundingRect(index).translated(index_origin);
+    return ink.adjusted(0, 0, 1, 0);
+  };
+  const QRectF ink = ink_from(QPointF(), index_at);
+
+  QRectF place(QPointF(), ink.size());
+  place.moveCenter(anchor);
+  if (side == Left || side == AboveLeft || side == BelowLeft) place.moveRight(anchor.x() - kLabelGap);
+  if (side == Right || side == AboveRight || side == BelowRight) place.moveLeft(anchor.x() + kLabelGap);
+  if (side == Above || side == AboveLeft || side == AboveRight) place.moveBottom(anchor.y() - kLabelGap);
+  if (side == Below || side == BelowLeft || side == BelowRight) place.moveTop(anchor.y() + kLabelGap);
+
+  const QPointF origin = (place.topLeft() - ink.topLeft()).toPoint();
+  const QPointF index_origin = (origin + index_at).toPoint();
   painter.setFont(face);
-  painter.drawText(at, head);
-  if (index.isEmpty()) return;
-  painter.setFont(small);
-  painter.drawText(at + QPointF(big_metrics.horizontalAdvance(head), big_metrics.descent() * 0.8), index);
+  painter.drawText(origin, head);
+  if (!index.isEmpty()) {
+    painter.setFont(small);
+    painter.drawText(index_origin, index);
+  }
+  return ink_from(origin, index_origin);
+}
+
+const LabelPlace* FindPlace(FigureDiagram diagram, std::string_view symbol) {
+  for (const LabelPlace& place : kLabelPlaces) {
+    if (place.diagram == diagram && place.symbol == symbol) return &place;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -196,13 +275,11 @@ std::string DiagramSymbol(std::string_view parameter) {
 }
 
 std::optional<QPointF> LabelPosition(FigureDiagram diagram, std::string_view symbol) {
-  for (const LabelPlace& place : kLabelPlaces) {
-    if (place.diagram == diagram && place.symbol == symbol) return QPointF(place.x, place.y);
-  }
+  if (const LabelPlace* place = FindPlace(diagram, symbol)) return QPointF(place->x, place->y);
   return std::nullopt;
 }
 
-void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram diagram,
+DiagramDrawing PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram diagram,
                         const std::vector<std::string>& symbols) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -227,71 +304,74 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
       s.Line(50, 12, 50, 88);  // a diameter
       break;
     case D::Ring:
-      s.Ellipse(50, 50, 40, 40);
+      s.Ellipse(50, 50, 44, 44);
       s.Ellipse(50, 50, 24, 24);
       s.Dashed();
-      s.Line(74, 50, 90, 50);
-      s.Line(50, 50, 21.7, 21.7);  // the outer radius
+      s.Line(74, 50, 94, 50);
+      s.Line(50, 50, 18.9, 18.9);  // the outer radius
       s.Line(50, 50, 50, 74);      // the inner radius
       break;
     case D::Cube:
-      Prism(s, {{12, 88}, {68, 88}, {88, 68}, {32, 68}}, {{12, 32}, {68, 32}, {88, 12}, {32, 12}},
+      Prism(s, {{12, 84}, {68, 84}, {88, 64}, {32, 64}}, {{12, 28}, {68, 28}, {88, 8}, {32, 8}},
             {3});
       break;
     case D::Cuboid:
-      Prism(s, {{5, 82}, {72, 82}, {95, 62}, {28, 62}}, {{5, 40}, {72, 40}, {95, 20}, {28, 20}},
+      Prism(s, {{5, 80}, {72, 80}, {95, 60}, {28, 60}}, {{5, 38}, {72, 38}, {95, 18}, {28, 18}},
             {3});
       break;
     case D::Cylinder:
-      s.Ellipse(50, 18, 30, 9);
-      RoundSides(s, {20, 18}, {80, 18}, {50, 82}, 30, 9);
+      // Ends drawn deep enough to write the radius's symbol inside the base.
+      s.Ellipse(50, 18, 30, 16);
+      RoundSides(s, {20, 18}, {80, 18}, {50, 80}, 30, 16);
       s.Dashed();
-      s.Line(50, 82, 80, 82);  // the radius
+      s.Line(50, 80, 80, 80);  // the radius
       break;
     case D::ObliqueCylinder: {
       // Upright sides of different heights under a slanted top.
-      RoundSides(s, {20, 38}, {80, 16}, {50, 84}, 30, 8);
+      RoundSides(s, {20, 36}, {80, 14}, {50, 78}, 30, 17);
       QPainterPath top;
       top.addEllipse(QPointF(0, 0), 32, 9);
       QTransform tilt;
-      tilt.translate(50, 27);
+      tilt.translate(50, 25);
       tilt.rotate(-20);
       s.Path(tilt.map(top));
       s.Dashed();
-      s.Line(50, 84, 80, 84);  // the radius
+      s.Line(50, 78, 80, 78);  // the radius
       break;
     }
     case D::HexagonalPrism:
-      Prism(s, {{8, 84}, {28, 92}, {72, 92}, {92, 84}, {72, 76}, {28, 76}},
-            {{8, 16}, {28, 24}, {72, 24}, {92, 16}, {72, 8}, {28, 8}}, {4, 5});
+      Prism(s, {{8, 80}, {28, 88}, {72, 88}, {92, 80}, {72, 72}, {28, 72}},
+            {{8, 12}, {28, 20}, {72, 20}, {92, 12}, {72, 4}, {28, 4}}, {4, 5});
       break;
     case D::Frustum:
-      Prism(s, {{5, 88}, {70, 88}, {95, 66}, {30, 66}}, {{28, 30}, {62, 30}, {74, 18}, {40, 18}},
-            {3});
+      // Seen from the right, so that the right face holds its slant height;
+      // the height drops from the top's front left corner to the base plane.
+      Prism(s, {{4, 88}, {52, 88}, {94, 62}, {46, 62}},
+            {{24.25, 34}, {50.75, 34}, {73.75, 20}, {47.25, 20}}, {3});
       s.Dashed();
-      s.Line(51, 24, 51, 77);        // the height
-      s.Line(68, 24, 82.5, 77);      // the slant height of a face
+      s.Line(24.25, 34, 24.25, 82);  // the height
+      s.Line(66.85, 24.2, 81.4, 69.8);  // a slant height of the right face
       break;
     case D::Sphere:
       s.Ellipse(50, 50, 40, 40);
-      s.LevelCircle(50, 50, 40, 11);  // the equator
+      s.LevelCircle(50, 50, 40, 17);  // the equator
       s.Dashed();
       s.Line(50, 50, 90, 50);
       s.Line(50, 10, 50, 90);  // a diameter
       break;
     case D::Cone:
-      RoundSides(s, {50, 10}, {50, 10}, {50, 82}, 30, 9);
+      RoundSides(s, {50, 10}, {50, 10}, {50, 80}, 30, 16);
       s.Dashed();
-      s.Line(50, 10, 50, 82);
-      s.Line(50, 82, 80, 82);
+      s.Line(50, 10, 50, 80);
+      s.Line(50, 80, 80, 80);
       break;
     case D::ConeFrustum:
-      s.Ellipse(50, 22, 16, 5);
-      RoundSides(s, {34, 22}, {66, 22}, {50, 82}, 32, 9);
+      s.Ellipse(50, 20, 18, 7);
+      RoundSides(s, {32, 20}, {68, 20}, {50, 80}, 34, 16);
       s.Dashed();
-      s.Line(50, 22, 66, 22);  // the radii of the two ends
-      s.Line(50, 82, 82, 82);
-      s.Line(50, 22, 50, 82);  // the height
+      s.Line(50, 20, 68, 20);  // the radii of the two ends
+      s.Line(50, 80, 84, 80);
+      s.Line(50, 20, 50, 80);  // the height
       break;
     case D::Triangle:
       Outline(s, {{8, 80}, {92, 80}, {34, 20}}, {34, 20}, {34, 80});
@@ -352,14 +432,16 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
       break;
     }
     case D::SphericalCap:
-      s.Chord(50, 95, 55, 40, 100);
-      s.LevelCircle(50, 60, 42, 8);  // the base
+      // A cap of 36 on a base of half chord 42: the sphere's radius is 42.5
+      // and its centre lies just below the base.
+      s.Arc(50, 70.5, 42.5, 42.5, 8.8, 162.4);
+      s.LevelCircle(50, 64, 42, 15);  // the base
       s.Dashed();
-      s.Line(50, 60, 50, 40);
-      s.Line(50, 60, 92, 60);    // the half chord of the base
-      s.Line(50, 95, 92.1, 59.6);  // the sphere's radius, from its centre
+      s.Line(50, 64, 50, 28);    // the height of the cap
+      s.Line(50, 64, 92, 64);    // the half chord of the base
+      s.Line(50, 70.5, 20, 40.4);  // the sphere's radius, from its centre
       s.Solid();
-      s.Ellipse(50, 95, 1, 1);
+      s.Ellipse(50, 70.5, 1, 1);
       break;
     case D::Wedge:
       // A rectangular base narrowing to a ridge parallel to its long side.
@@ -372,10 +454,10 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
       s.Line(30, 25, 30, 62);
       break;
     case D::Prismoid:
-      Prism(s, {{8, 86}, {60, 86}, {92, 64}, {40, 64}}, {{20, 30}, {80, 30}, {90, 14}, {30, 14}},
+      Prism(s, {{8, 86}, {60, 86}, {92, 64}, {40, 64}}, {{20, 32}, {80, 32}, {92, 12}, {32, 12}},
             {3});
       s.Dashed();
-      s.Polygon({{14, 58}, {70, 58}, {91, 39}, {35, 39}});  // the middle section
+      s.Polygon({{14, 59}, {70, 59}, {92, 38}, {36, 38}});  // the middle section
       break;
     case D::Ramp:
       // A road embankment: the trapezoid cross-section drawn back along its length.
@@ -386,15 +468,18 @@ void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram dia
       s.Line(95, 20, 95, 36);
       break;
   }
+  DiagramDrawing drawing{s.Ink(), {}};
   QFont face = painter.font();
   face.setPointSizeF(std::max(6.0, face.pointSizeF()));
   painter.setPen(QColor(160, 0, 0));
   for (const std::string& symbol : symbols) {
-    if (const auto at = LabelPosition(diagram, symbol)) {
-      PaintSymbol(painter, s.P(at->x(), at->y()), QString::fromStdString(symbol), face);
+    if (const LabelPlace* place = FindPlace(diagram, symbol)) {
+      drawing.labels.emplace_back(symbol, PaintSymbol(painter, s.P(place->x, place->y), place->side,
+                                                      QString::fromStdString(symbol), face));
     }
   }
   painter.restore();
+  return drawing;
 }
 
 std::vector<std::string> BlockSymbols(const sheet::Sheet& sheet, const FigureBlock& block) {

@@ -4,12 +4,14 @@
 // radii, angles and faces they name.
 #pragma once
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QStyledItemDelegate>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/sheet/figures_book.h"
@@ -27,19 +29,27 @@ inline constexpr int kParameterColumn = 4;
 // "α(°)" -> "α", "h1（斜边高）" -> "h1".
 std::string DiagramSymbol(std::string_view parameter);
 
-// Where `symbol` stands in the drawing of `diagram`, in the 100 x 100 box the
-// drawings use (x to the right, y down); none when the drawing has no part
-// that the symbol names (the half perimeter s of a triangle, the number of
-// sides n).
+// The point on the part of `diagram` that `symbol` names, beside which its
+// text stands, in the 100 x 100 box the drawings use (x to the right, y
+// down); none when the drawing has no part that the symbol names (the half
+// perimeter s of a triangle, the number of sides n).
 std::optional<QPointF> LabelPosition(FigureDiagram diagram, std::string_view symbol);
 
 // The symbols of a figure's inputs, top to bottom, each once.
 std::vector<std::string> BlockSymbols(const sheet::Sheet& sheet, const FigureBlock& block);
 
+// A diagram as drawn, in the painter's coordinates: the area its lines,
+// arcs and outlines cover (solid and dashed alike, a dash's gaps counted as
+// covered) and the rectangle that each label's text covers.
+struct DiagramDrawing {
+  QPainterPath ink;
+  std::vector<std::pair<std::string, QRectF>> labels;
+};
+
 // Draws `diagram` centred in `area`, as large as fits with a small margin,
-// with `symbols` written at the parts they name.
-void PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram diagram,
-                        const std::vector<std::string>& symbols = {});
+// with `symbols` written in the painter's font beside the parts they name.
+DiagramDrawing PaintFigureDiagram(QPainter& painter, const QRectF& area, FigureDiagram diagram,
+                                  const std::vector<std::string>& symbols = {});
 
 // Draws the diagrams over the diagram column of the sheet that `view` shows:
 // a figure's picture in the top cell of its block, which spans its rows.

@@ -1,8 +1,10 @@
 #include "tools/sheet/windows/sheet_view.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QColor>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include <QPaintEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <variant>
 
 #include "core/ui/services.h"
@@ -25,6 +28,28 @@ namespace {
 constexpr int kTextMargin = 3;  // blank on each side of a cell's text
 constexpr int kDefaultColumnWidth = 80;
 constexpr int kDefaultRowHeight = 20;
+constexpr int kFitRoom = 2 * kTextMargin + 3;  // the margins, the grid line, a little air
+
+// The widest a column grows for one line of text or a number: 24 Chinese
+// characters.
+int WidestLine(const QFontMetrics& metrics) { return 24 * metrics.horizontalAdvance(QChar(0x4E2D)); }
+
+// A number's text as it fits `width` pixels of its cell: whole, or, when it
+// needs more room, "#" across the cell as spreadsheets show it; never a
+// number with digits missing.
+QString FittedNumberText(const QFont& font, const QString& text, int width) {
+  const QFontMetrics metrics(font);
+  const int room = width - 2 * kTextMargin;
+  if (metrics.horizontalAdvance(text) <= room) return text;
+  QString hashes(std::max(0, room / std::max(1, metrics.horizontalAdvance(u'#'))), u'#');
+  while (!hashes.isEmpty() && metrics.horizontalAdvance(hashes) > room) hashes.chop(1);
+  return hashes;
+}
+
+bool HoldsNumber(const QModelIndex& index) {
+  const auto* model = qobject_cast<const SheetModel*>(index.model());
+  return model && model->HoldsNumber(index);
+}
 
 sheet::CellRef CellOf(const QModelIndex& index) { return {index.row() + 1, index.column() + 1}; }
 
@@ -113,8 +138,12 @@ void PaintTextRuns(QPainter& painter, const QRect& rect, int alignment, const QF
 // text of a cell merged over several rows wraps within it.
 void PaintCellText(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
                    const QRect& rect, bool wrap) {
-  const sheet::TextRuns runs = RunsOf(index);
+  sheet::TextRuns runs = RunsOf(index);
   if (runs.empty()) return;
+  if (HoldsNumber(index)) {
+    runs = {{sheet::TextPlacement::Plain,
+             FittedNumberText(option.font, index.data().toString(), rect.width()).toStdString()}};
+  }
   painter.save();
   painter.setClipRect(rect, Qt::IntersectClip);
   const QVariant foreground = index.data(Qt::ForegroundRole);
@@ -268,11 +297,24 @@ sheet::EditResult SheetModel::Edit(const QModelIndex& index, const QString& type
   return result;
 }
 
+void SheetModel::Empty(const QModelIndexList& cells) {
+  if (!sheet_) return;
+  bool emptied = false;
+  for (const QModelIndex& index : cells) {
+    if (index.isValid() && sheet_->Edit(CellOf(index), {}).accepted) emptied = true;
+  }
+  if (emptied) emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
+}
+
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
   if (!sheet_ || !index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (sheet_->Editable(CellOf(index))) flags |= Qt::ItemIsEditable;
   return flags;
+}
+
+bool SheetModel::HoldsNumber(const QModelIndex& index) const {
+  return sheet_ && index.isValid() && std::holds_alternative<double>(sheet_->ValueAt(CellOf(index)));
 }
 
 sheet::TextRuns SheetModel::Runs(const QModelIndex& index) const {
@@ -292,7 +334,11 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
 // neighbours are painted across them, on a clean background.
 class SheetTable final : public QTableView {
  public:
-  SheetTable(SheetModel* model, QWidget* parent) : QTableView(parent), model_(model) { setModel(model); }
+  SheetTable(SheetModel* model, QWidget* parent) : QTableView(parent), model_(model) {
+    setModel(model);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    verticalHeader()->viewport()->installEventFilter(this);
+  }
 
   // Commits the open editor, if any, and closes it. False, after the
   // message, when the sheet refuses its text: the editor stays open with it.
@@ -304,6 +350,34 @@ class SheetTable final : public QTableView {
   }
 
  protected:
+  // Tab and Shift+Tab move the current cell, not the focus to the next widget.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      if (const auto move = MoveOfKey(*static_cast<QKeyEvent*>(event))) {
+        CommitAndMove(*move);
+        return true;
+      }
+    }
+    return QTableView::event(event);
+  }
+
+  // What an input method commits on a cell with no editor open (a Chinese
+  // one in full-width mode commits every digit so) starts the editor with
+  // it, replacing the cell's content, as typed keys do; the view's own
+  // handling would open the editor and drop the characters.
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    if (!editor_ && !event->commitString().isEmpty() && edit(currentIndex(), AnyKeyPressed, event) && editor_) {
+      editor_->selectAll();
+      QCoreApplication::sendEvent(editor_, event);
+      return;
+    }
+    QTableView::inputMethodEvent(event);
+  }
+
+  // No search by typed letters: typing on a cell the sheet locks changes
+  // nothing, the current cell included.
+  void keyboardSearch(const QString&) override {}
+
   void paintEvent(QPaintEvent* event) override {
     QTableView::paintEvent(event);
     if (!model() || model()->rowCount() == 0) return;
@@ -328,6 +402,22 @@ class SheetTable final : public QTableView {
         QStyleOptionViewItem option;
         initViewItemOption(&option);
         if (selectionModel() && selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+        if (index == currentIndex() && (hasFocus() || viewport()->hasFocus())) {
+          option.state |= QStyle::State_HasFocus;
+        }
+        if (option.state & (QStyle::State_Selected | QStyle::State_HasFocus)) {
+          // The selection and the current-cell frame of a cell whose text
+          // runs on cover the stretch the text covers, so that the frame
+          // goes round the text, not through a character of it where the
+          // cell ends.
+          option.rect = visualRect(index).united(visualRect(index.siblingAtColumn(end)));
+          option.index = index;
+          painter.fillRect(option.rect, palette().color(QPalette::Base));
+          if (const QVariant fill = index.data(Qt::BackgroundRole); fill.isValid()) {
+            option.backgroundBrush = fill.value<QBrush>();
+          }
+          style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, this);
+        }
         PaintCellText(painter, option, index, area, false);
       }
     }
@@ -359,7 +449,7 @@ class SheetTable final : public QTableView {
     return true;
   }
 
-  // The delegate commits on Enter and Tab.
+  // A commit the delegate asks for goes through the sheet's check as well.
   void commitData(QWidget* editor) override {
     if (editor != editor_) {
       QTableView::commitData(editor);
@@ -379,8 +469,9 @@ class SheetTable final : public QTableView {
     QTableView::closeEditor(editor, hint);
   }
 
-  // Moving to another cell, by a click or the keys, commits first; a
-  // refused text keeps the cell being edited current.
+  // Moving to another cell in any other way (the keys and clicks commit
+  // before they move) commits first; a refused text keeps the cell being
+  // edited current.
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
     if (editor_ && !restoring_ && previous == editing_) {
       if (!Commit()) {
@@ -395,12 +486,16 @@ class SheetTable final : public QTableView {
   }
 
   void keyPressEvent(QKeyEvent* event) override {
+    // A key that moves the current cell (one the editor leaves, as Up and
+    // Down) commits first; a refused text keeps the cell, the selection and
+    // the editor where they are.
+    if (editor_ && MovesCurrentCell(*event) && !CommitOpenEditor()) {
+      event->accept();
+      return;
+    }
     if (state() != EditingState && event->modifiers() == Qt::NoModifier) {
       if (event->key() == Qt::Key_Delete) {
-        // Empties the unlocked cells of the selection; locked ones stay.
-        for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-          if (model_->flags(index) & Qt::ItemIsEditable) model_->Edit(index, QString());
-        }
+        model_->Empty(selectionModel()->selectedIndexes());
         return;
       }
       if (event->key() == Qt::Key_Backspace) {
@@ -411,12 +506,38 @@ class SheetTable final : public QTableView {
     QTableView::keyPressEvent(event);
   }
 
+  // A click on another cell commits first; a refused text keeps the cell,
+  // the selection and the editor where they are.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (editor_ && indexAt(event->position().toPoint()) != editing_ && !CommitOpenEditor()) {
+      event->accept();
+      return;
+    }
+    QTableView::mousePressEvent(event);
+  }
+
   // The editor losing the focus (to a message box, another window) neither
   // commits nor closes it, as the delegate would: a refused text would be
-  // lost. The editor itself still learns of it.
+  // lost. The editor itself still learns of it. Tab and Enter in the editor
+  // commit and move instead of the delegate's handling, which would open an
+  // editor on the next cell. A click on a row or column heading commits
+  // first, as a click on a cell does.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (editor_ && watched == editor_ && event->type() == QEvent::FocusOut) {
-      static_cast<QObject*>(editor_.data())->event(event);
+    if (editor_ && watched == editor_) {
+      if (event->type() == QEvent::FocusOut) {
+        static_cast<QObject*>(editor_.data())->event(event);
+        return true;
+      }
+      if (event->type() == QEvent::KeyPress) {
+        if (const auto move = MoveOfKey(*static_cast<QKeyEvent*>(event))) {
+          CommitAndMove(*move);
+          return true;
+        }
+      }
+    }
+    if (editor_ && event->type() == QEvent::MouseButtonPress &&
+        (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport()) &&
+        !CommitOpenEditor()) {
       return true;
     }
     return QTableView::eventFilter(watched, event);
@@ -435,6 +556,46 @@ class SheetTable final : public QTableView {
     MessageBox(QString::fromStdString(result.refusal));
     if (editor_) editor_->setFocus();
     return false;
+  }
+
+  // The move a key commits to, as in a spreadsheet: Tab and Shift+Tab one
+  // cell right and left, Enter (the keypad's too) and Shift+Enter one cell
+  // down and up. None for other keys.
+  static std::optional<CursorAction> MoveOfKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    if (modifiers != Qt::NoModifier && !shift) return std::nullopt;
+    switch (key.key()) {
+      case Qt::Key_Tab: return shift ? MoveLeft : MoveRight;
+      case Qt::Key_Backtab: return MoveLeft;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return shift ? MoveUp : MoveDown;
+      default: return std::nullopt;
+    }
+  }
+
+  static bool MovesCurrentCell(const QKeyEvent& key) {
+    switch (key.key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End: return true;
+      default: return false;
+    }
+  }
+
+  // Commits the open editor, if any, and makes the neighbour in `move` (past
+  // a merged range as a whole) the current and only selected cell, with no
+  // editor open: typing then replaces its content. A refused text keeps the
+  // edited cell.
+  void CommitAndMove(CursorAction move) {
+    if (!CommitOpenEditor()) return;
+    const QModelIndex next = moveCursor(move, Qt::NoModifier);
+    if (next.isValid()) selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
   }
 
   SheetModel* model_;
@@ -459,6 +620,10 @@ SheetView::SheetView(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(table_);
+  // An edit may make any number or text longer.
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this] {
+    if (book_.SheetCount() > 0) FitToContent(true);
+  });
 }
 
 // An editor still open commits when the widget goes; by then the workbook is
@@ -501,7 +666,7 @@ void SheetView::ShowSheet(int index) {
     table_->setSpan(range.first.row - 1, range.first.column - 1, range.last.row - range.first.row + 1,
                     range.last.column - range.first.column + 1);
   }
-  FitToContent();
+  FitToContent(false);
   table_->scrollToTop();
   emit SheetShown(index);
 }
@@ -518,25 +683,35 @@ void SheetView::SetColumnWidths(std::vector<int> widths) {
 // merged over rows enough to hold it wrapped; a text of several lines gets
 // their height; a column that holds a computed number or an input cell fits
 // an 11-character General number.
-void SheetView::FitToContent() {
+//
+// After an edit the same rules run again from the present sizes, so that a
+// number or text that no longer reads whole widens its column as at
+// opening; columns and rows never shrink then, so that the grid does not
+// shift under the user, and no cell grows wider than 24 Chinese characters:
+// a number that needs more shows "#", a text is cut at its cell as
+// spreadsheets do.
+void SheetView::FitToContent(bool after_edit) {
   const sheet::Sheet& sheet = book_.SheetAt(book_.Selected());
   const QFontMetrics metrics(table_->font());
-  const int room = 2 * kTextMargin + 3;  // the margins, the grid line, a little air
+  const int room = kFitRoom;
   const int number_width =
       std::max(metrics.horizontalAdvance(QStringLiteral("88888888888")),
                metrics.horizontalAdvance(QStringLiteral("-8.8888E+88"))) + room;
   const int row_height = std::max(kDefaultRowHeight, metrics.height() + 6);
   // Shorter lines keep to one line, as a heading or a formula reads best.
-  const int widest_line = 24 * metrics.horizontalAdvance(QChar(0x4E2D));  // 24 Chinese characters
-  for (int column = 0; column < model_->columnCount(); ++column) {
-    table_->setColumnWidth(column, column < static_cast<int>(column_widths_.size())
-                                       ? column_widths_[static_cast<std::size_t>(column)]
-                                       : kDefaultColumnWidth);
+  const int widest_line = WidestLine(metrics);
+  if (!after_edit) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
+      table_->setColumnWidth(column, column < static_cast<int>(column_widths_.size())
+                                         ? column_widths_[static_cast<std::size_t>(column)]
+                                         : kDefaultColumnWidth);
+    }
+    table_->verticalHeader()->setDefaultSectionSize(row_height);
+    for (int row = 0; row < model_->rowCount(); ++row) table_->setRowHeight(row, row_height);
   }
-  table_->verticalHeader()->setDefaultSectionSize(row_height);
-  for (int row = 0; row < model_->rowCount(); ++row) table_->setRowHeight(row, row_height);
 
-  auto widen = [this](int first, int last, int need) {
+  auto widen = [this, after_edit, widest_line](int first, int last, int need) {
+    if (after_edit && need > widest_line) return;
     int width = 0;
     for (int column = first; column <= last; ++column) width += table_->columnWidth(column);
     if (width < need) table_->setColumnWidth(last, table_->columnWidth(last) + need - width);
@@ -585,6 +760,13 @@ void SheetView::FitToContent() {
     }
   }
   for (const RunningOn& text : running_on) widen(text.first, text.last, text.need);
+}
+
+QString GridText(const QTableView& table, const QModelIndex& index) {
+  const QString shown = index.data().toString();
+  if (!HoldsNumber(index)) return shown;
+  // The room the cell's painting has: its visual rectangle, grid line left out.
+  return FittedNumberText(table.font(), shown, table.visualRect(index).width());
 }
 
 sheet::Workbook& SheetView::Book() { return book_; }

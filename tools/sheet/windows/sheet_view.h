@@ -3,14 +3,19 @@
 // below it. The view works on its own copy of the workbook, so edits last as
 // long as the view and never reach the document the window was given.
 //
-// A double-click, F2, or typing, on a cell the sheet lets the user change
-// opens an editor with the cell's formula or typed text (typing replaces it,
-// Backspace starts with an empty text); Enter, a click on another cell or on
-// the other sheet's tab commits it and the cells that depend on it show their
-// new values; Escape drops it. A text the sheet refuses is not dropped: a
-// message says why and the editor stays open with it. Delete empties the
-// selected cells. A locked cell of a protected sheet opens no editor and
-// stays as it is.
+// A double-click, F2, or typing (keys or an input method), on a cell the
+// sheet lets the user change opens an editor with the cell's formula or
+// typed text (typing replaces it, Backspace starts with an empty text). Tab
+// and Shift+Tab commit it and move one cell right or left, Enter and
+// Shift+Enter one cell down or up, a merged range counting as one cell; the
+// cell moved to has no editor open, so typing replaces its content. The same
+// keys move when no editor is open. Arrow keys, a click on another cell, on a
+// heading or on the other sheet's tab commit as well; the cells that depend
+// on the edited one show their new values; Escape drops the edit. A text the
+// sheet refuses is not dropped: a message says why, and the current cell,
+// the selection and the editor all stay on the edited cell. Delete empties
+// the selected cells. A locked cell of a protected sheet may be current but
+// opens no editor, and typing there changes nothing.
 //
 // The grid sets raised and lowered characters (exponents, indices) smaller,
 // above or below the line, marks a cell that has a note with a small red
@@ -19,7 +24,10 @@
 // grid lines through it; a text of a cell merged over several rows wraps
 // within it. Each time it shows a sheet it widens columns and raises rows
 // until every shown text reads whole and every column that holds computed
-// numbers or inputs fits an 11-character General number.
+// numbers or inputs fits an 11-character General number. After an edit it
+// widens them again where a text or number grew, up to the width of 24
+// Chinese characters for a cell; a number is never shown with digits
+// missing: one that needs more room than that shows "#" across its cell.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -51,7 +59,12 @@ class SheetModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // A user's edit of the cell, as the sheet takes or refuses it.
   sheet::EditResult Edit(const QModelIndex& index, const QString& typed);
+  // Empties those of the cells the user may change (Delete), telling the
+  // views once.
+  void Empty(const QModelIndexList& cells);
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  // Whether the cell's value is a number.
+  bool HoldsNumber(const QModelIndex& index) const;
   // The shown text of the cell in runs (none for an empty cell).
   sheet::TextRuns Runs(const QModelIndex& index) const;
 
@@ -60,6 +73,11 @@ class SheetModel final : public QAbstractTableModel {
   int rows_ = 0;
   int columns_ = 0;
 };
+
+// The text the grid paints in the cell at the table's present column
+// widths: the shown text, except that a number too wide for its cell shows
+// as "#" across it.
+QString GridText(const QTableView& table, const QModelIndex& index);
 
 class SheetTable;
 
@@ -83,7 +101,7 @@ class SheetView : public QWidget {
 
  private:
   void ShowSheet(int index);
-  void FitToContent();
+  void FitToContent(bool after_edit);
 
   sheet::Workbook book_;
   SheetModel* model_;
