@@ -787,6 +787,16 @@ class TextBoxTest : public QObject {
     QCOMPARE(state(source), QString("ad|efb|c 8 8"));
     undo(source);
     QCOMPARE(source->text(), QString("ab\r\ncd\r\nef"));
+    // A lone LF moved comes in as CR LF, one character more than it took
+    // out; undone and redone, each side comes back whole.
+    drag("ab\ncd\r\nef", 1, 4, 1, source, 2, 2, {});
+    QCOMPARE(source->text(), QString("ad\r\nefb\r\nc"));
+    for (int round = 0; round < 2; ++round) {
+      undo(source);
+      QCOMPARE(source->text(), QString("ab\ncd\r\nef"));
+      redo(source);
+      QCOMPARE(source->text(), QString("ad\r\nefb\r\nc"));
+    }
     // Into another box: moved, or copied with Ctrl; a step in each box.
     drag(text, 4, 7, 5, other, 0, 1, {});
     QCOMPARE(state(source), QString("abc  ghi jkl|second line 4 4"));
