@@ -568,12 +568,16 @@ void MultiLineEditor::publishSelection() const {
 
 // ---- Layout and geometry -----------------------------------------------------
 
+// A layout costs about its characters' shaping; a line this long is kept.
+bool MultiLineEditor::keepsLayout(qsizetype line) const {
+  return lineEnd(line) - lineStart(line) >= kKeptLayoutChars && (preedit_.isEmpty() || line != lines_.lineAt(caret_));
+}
+
 std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
   const qsizetype start = lineStart(line);
   const QStringView chars = QStringView(text_).mid(start, lineEnd(line) - start);
   const bool preedit = !preedit_.isEmpty() && line == lines_.lineAt(caret_);
-  // A layout costs about its characters' shaping; a line this long is kept.
-  const bool keep = !preedit && chars.size() >= kKeptLayoutChars;
+  const bool keep = keepsLayout(line);
   if (keep) {
     // Found at the same place with no edit since, a layout needs no
     // comparing of its characters (the caret's blink, a click, a scroll).

@@ -163,6 +163,9 @@ class MultiLineEditor : public QAbstractScrollArea {
   // while its characters and the font stay the same, so that moving the
   // caret, clicking, scrolling or the caret's blink on it lays nothing out.
   std::shared_ptr<const QTextLayout> layoutLine(qsizetype line) const;
+  // Whether the line is long enough that layoutLine keeps its layout (not
+  // while text is being composed on it).
+  bool keepsLayout(qsizetype line) const;
   // Draws a line's layout as QTextLayout::draw does; a kept long line only
   // in the part that `area` shows, so that the caret's blink or a click
   // draws a few dozen characters, not the whole line.
