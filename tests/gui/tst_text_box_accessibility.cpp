@@ -95,6 +95,39 @@ class EventLog {
   QStringList lines_;
 };
 
+// The first answer at, before or after an offset by a boundary type in
+// which `actual` differs from `expected`, or nothing when none does.
+QString FirstBoundaryDifference(QAccessibleTextInterface* expected, QAccessibleTextInterface* actual,
+                                const QList<QAccessible::TextBoundaryType>& types, const QList<int>& offsets) {
+  for (const auto type : types) {
+    for (const int offset : offsets) {
+      for (int where = -1; where <= 1; ++where) {
+        int first_from = 0;
+        int first_to = 0;
+        expected->textAtOffset(offset, type, &first_from, &first_to);
+        if (where < 0 && first_from == 0) continue;  // Qt's editor warns there
+        int from[2];
+        int to[2];
+        QString found[2];
+        QAccessibleTextInterface* both[2] = {expected, actual};
+        for (int i = 0; i < 2; ++i) {
+          found[i] = where < 0   ? both[i]->textBeforeOffset(offset, type, &from[i], &to[i])
+                     : where > 0 ? both[i]->textAfterOffset(offset, type, &from[i], &to[i])
+                                 : both[i]->textAtOffset(offset, type, &from[i], &to[i]);
+        }
+        if (found[1] != found[0] || from[1] != from[0] || to[1] != to[0]) {
+          return QStringLiteral("type %1 offset %2 where %3: %4 <> %5")
+              .arg(type)
+              .arg(offset)
+              .arg(where)
+              .arg(found[1], found[0]);
+        }
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 class TextBoxAccessibilityTest : public QObject {
@@ -210,28 +243,11 @@ class TextBoxAccessibilityTest : public QObject {
     QAccessibleTextInterface* expected = QAccessible::queryAccessibleInterface(&reference)->textInterface();
     QAccessibleTextInterface* actual = f.text();
     QCOMPARE(actual->characterCount(), expected->characterCount());
-    for (auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
-      for (int offset = 0; offset <= text.size(); ++offset) {
-        for (int where = -1; where <= 1; ++where) {
-          int first_from = 0;
-          int first_to = 0;
-          expected->textAtOffset(offset, type, &first_from, &first_to);
-          if (where < 0 && first_from == 0) continue;  // Qt's editor warns there
-          int from[2];
-          int to[2];
-          QString found[2];
-          QAccessibleTextInterface* both[2] = {expected, actual};
-          for (int i = 0; i < 2; ++i) {
-            found[i] = where < 0   ? both[i]->textBeforeOffset(offset, type, &from[i], &to[i])
-                       : where > 0 ? both[i]->textAfterOffset(offset, type, &from[i], &to[i])
-                                   : both[i]->textAtOffset(offset, type, &from[i], &to[i]);
-          }
-          const QString row = QStringLiteral("type %1 offset %2 where %3").arg(type).arg(offset).arg(where);
-          QVERIFY2(found[1] == found[0] && from[1] == from[0] && to[1] == to[0],
-                   qPrintable(row + ": " + found[1] + " <> " + found[0]));
-        }
-      }
-    }
+    QList<int> offsets;
+    for (int offset = 0; offset <= text.size(); ++offset) offsets.append(offset);
+    const QString differs = FirstBoundaryDifference(
+        expected, actual, {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary}, offsets);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
   }
 
   // On a line long enough that the box keeps its layout, characters and
@@ -253,28 +269,9 @@ class TextBoxAccessibilityTest : public QObject {
     for (const int around : {line_start, line_start + 700, line_end}) {
       for (int offset = around - 8; offset <= std::min<int>(around + 12, text.size()); ++offset) offsets.append(offset);
     }
-    for (auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary}) {
-      for (const int offset : offsets) {
-        for (int where = -1; where <= 1; ++where) {
-          int first_from = 0;
-          int first_to = 0;
-          expected->textAtOffset(offset, type, &first_from, &first_to);
-          if (where < 0 && first_from == 0) continue;  // Qt's editor warns there
-          int from[2];
-          int to[2];
-          QString found[2];
-          QAccessibleTextInterface* both[2] = {expected, actual};
-          for (int i = 0; i < 2; ++i) {
-            found[i] = where < 0   ? both[i]->textBeforeOffset(offset, type, &from[i], &to[i])
-                       : where > 0 ? both[i]->textAfterOffset(offset, type, &from[i], &to[i])
-                                   : both[i]->textAtOffset(offset, type, &from[i], &to[i]);
-          }
-          const QString row = QStringLiteral("type %1 offset %2 where %3").arg(type).arg(offset).arg(where);
-          QVERIFY2(found[1] == found[0] && from[1] == from[0] && to[1] == to[0],
-                   qPrintable(row + ": " + found[1] + " <> " + found[0]));
-        }
-      }
-    }
+    const QString differs =
+        FirstBoundaryDifference(expected, actual, {QAccessible::CharBoundary, QAccessible::WordBoundary}, offsets);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
   }
 
   // A character's place on the screen, and back.
