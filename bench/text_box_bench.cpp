@@ -11,6 +11,18 @@
 //   Ctrl+V, until painted, and the first "第一环计算" click after it, in turns
 //   with splitting the list and reading its fields once with std::from_chars
 //   (the floor).
+// - FirstKeyUntilPainted: a keystroke at the end of that list just after it
+//   was pasted, brought back by undo, or put again by redo, until painted,
+//   at a quick typist's pace, against the keystrokes typed after it (the
+//   floor);
+// - LongLineUntilPainted: on a line of 10^6 characters among short lines, a
+//   keystroke, Left, Down onto the line, a click on it and a wheel step,
+//   each until painted, in turns with the same steps on a QPlainTextEdit set
+//   up alike (no wrap, both scroll bars on, the same font, size and text),
+//   the floor;
+// - IdleCaretOnLongLine: the share of a core that the process takes while
+//   the caret blinks on that line and nothing else happens, against the
+//   same in QPlainTextEdit, the caret on a short line, and no caret.
 // Each reports the fastest of each step over the iterations and the ratios,
 // which the load of a shared computer changes least.
 #include <benchmark/benchmark.h>
@@ -18,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -25,6 +38,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
 #include <QPushButton>
 
 #include "alignment/transition_elements.h"
@@ -229,10 +245,297 @@ void BM_DesignListUntilPainted(benchmark::State& state) {
   QApplication::processEvents();
 }
 
+// ---- The first keystroke after a big change ------------------------------------
+
+// Runs the event loop until the widget has painted once more; false when it
+// did not within 20 s (a step that paints nothing).
+bool PaintedWithin(PaintCounter& counter) {
+  const int before = counter.paints;
+  const auto until = Clock::now() + std::chrono::seconds(20);
+  while (counter.paints == before) {
+    if (Clock::now() > until) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+// The event loop left to run for `ms`, as between a user's keystrokes.
+void IdleFor(int ms) {
+  QEventLoop idle;
+  QTimer::singleShot(ms, &idle, &QEventLoop::quit);
+  idle.exec();
+}
+
+// A quick typist's pause before each keystroke: ten keys a second.
+constexpr int kTypistPauseMs = 100;
+
+// Arg 0: the list pasted with Ctrl+A, Ctrl+V; arg 1: pasted, then Ctrl+A,
+// Delete and Ctrl+Z; arg 2: pasted, then Ctrl+Z and Ctrl+Y. Then Ctrl+End,
+// and the keystrokes timed at a typist's pace: the first one, and the five
+// after it (the floor is the fastest of those).
+void BM_FirstKeyUntilPainted(benchmark::State& state) {
+  const int how = static_cast<int>(state.range(0));
+  const QString design = QString::fromStdString(bench::DesignList(state.range(1)));
+  std::unique_ptr<Form5> window;
+  ShowSecondaryWindow(window);
+  Ui::Form5& ui = *window->ui();
+  QWidget* editor = ui.Text1->editor();
+  PaintCounter painted(static_cast<QAbstractScrollArea*>(editor)->viewport());
+  editor->setFocus();
+  QApplication::processEvents();
+  double first = 1e300, later = 1e300;
+  for (auto _ : state) {
+    ui.Text1->setText(QStringLiteral("1,23,43,54\r\n"));
+    QApplication::clipboard()->setText(design);
+    QApplication::processEvents();
+    SendKey(editor, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    SendKey(editor, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    if (how == 1) {
+      SendKey(editor, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+      SendKey(editor, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+      SendKey(editor, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+    } else if (how == 2) {
+      SendKey(editor, Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+      SendKey(editor, Qt::Key_Y, Qt::ControlModifier, QString(QChar(25)));
+    }
+    SendKey(editor, Qt::Key_End, Qt::ControlModifier, QString());
+    UntilPainted(painted);
+    if (ui.Text1->text() != design) state.SkipWithError("the list in Text1 differs from the one pasted");
+    const char* typed = "123456";
+    for (int i = 0; i < 6; ++i) {
+      IdleFor(kTypistPauseMs);
+      const auto t0 = Clock::now();
+      SendKey(editor, Qt::Key_0 + (typed[i] - '0'), Qt::NoModifier, QString(QChar(typed[i])));
+      if (!PaintedWithin(painted)) state.SkipWithError("a keystroke painted nothing");
+      const double ms = Ms(Clock::now() - t0);
+      if (i == 0) {
+        first = std::min(first, ms);
+      } else {
+        later = std::min(later, ms);
+      }
+    }
+    if (ui.Text1->text() != design + QStringLiteral("123456")) state.SkipWithError("the typed text is wrong");
+    state.SetIterationTime(1e-3 * first);
+  }
+  state.counters["later_key_ms"] = later;
+  state.counters["first_key_ms"] = first;
+  state.counters["first_over_later"] = first / later;
+  window->Window()->close();
+  QApplication::processEvents();
+}
+
+// ---- One very long line ----------------------------------------------------------
+
+// Three short design lines, a line of 10^6 characters (design points joined
+// by commas) and 200 short lines, with `line_break` between lines.
+QString LongLineText(const QString& line_break) {
+  const QString list = QString::fromStdString(bench::DesignList(40'000));
+  QStringList lines = list.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  QString text;
+  for (int i = 0; i < 3; ++i) text += lines[i] + line_break;
+  QString longest = lines.join(u',').left(1'000'000);
+  text += longest + line_break;
+  for (int i = 0; i < 200; ++i) text += lines[i] + line_break;
+  return text;
+}
+
+// QPlainTextEdit set up as the box is (no wrap, both scroll bars on, Tab
+// moving the focus, the same font and size) with the long-line text, shown.
+void ShowLikeTheBox(QPlainTextEdit& plain, const QWidget* box) {
+  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+  plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  plain.setTabChangesFocus(true);
+  plain.setFont(box->font());
+  plain.resize(box->size());
+  plain.setPlainText(LongLineText(QStringLiteral("\n")));
+  plain.show();
+}
+
+// One editor under test: its widget, its text area and its paints.
+struct LongLineBox {
+  QAbstractScrollArea* box;
+  PaintCounter painted;
+  LongLineBox(QAbstractScrollArea* box) : box(box), painted(box->viewport()) {}
+
+  // The caret's rectangle in the text area.
+  QRect caret() const {
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(-box->viewport()->pos());
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+    SendKey(box, key, modifiers, text);
+  }
+  void Click(QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, box->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, box->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &release);
+  }
+  void Wheel(int delta) {
+    const QPoint at = box->viewport()->rect().center();
+    QWheelEvent wheel(at, box->viewport()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box->viewport(), &wheel);
+  }
+};
+
+// The steps, each timed until painted: Down onto the long line, a click in
+// the middle of the text area on it, a typed digit, Left, a wheel step down.
+// Then, not timed, back to the start: wheel up, Ctrl+Z, Ctrl+Home, Down,
+// Down.
+constexpr int kLongLineSteps = 5;
+const char* const kLongLineStepNames[kLongLineSteps] = {"down", "click", "key", "left", "wheel"};
+
+bool LongLineRound(LongLineBox& b, int round, double (&ms)[kLongLineSteps]) {
+  b.Key(Qt::Key_Home, Qt::ControlModifier);
+  b.Key(Qt::Key_Down);
+  b.Key(Qt::Key_Down);
+  QApplication::processEvents();
+  bool painted = true;
+  auto timed = [&](int step, auto&& send) {
+    const auto t0 = Clock::now();
+    send();
+    painted = PaintedWithin(b.painted) && painted;
+    ms[step] = std::min(ms[step], Ms(Clock::now() - t0));
+    QApplication::processEvents();
+  };
+  timed(0, [&] { b.Key(Qt::Key_Down); });
+  const QPoint at(b.box->viewport()->width() / 2, b.caret().center().y());
+  timed(1, [&] { b.Click(at); });
+  // The click landed on the long line.
+  painted = b.box->inputMethodQuery(Qt::ImSurroundingText).toString().size() >= 1'000'000 && painted;
+  // A digit not typed there before, so that no layout of an earlier round fits.
+  const int digit = round % 10;
+  timed(2, [&] { b.Key(Qt::Key_0 + digit, Qt::NoModifier, QString(QChar(u'0' + digit))); });
+  timed(3, [&] { b.Key(Qt::Key_Left); });
+  timed(4, [&] { b.Wheel(-120); });
+  b.Wheel(120);
+  b.Key(Qt::Key_Z, Qt::ControlModifier, QString(QChar(26)));
+  QApplication::processEvents();
+  return painted;
+}
+
+void BM_LongLineUntilPainted(benchmark::State& state) {
+  std::unique_ptr<Form5> window;
+  ShowSecondaryWindow(window);
+  Ui::Form5& ui = *window->ui();
+  auto* ours = static_cast<QAbstractScrollArea*>(ui.Text1->editor());
+  const QString text = LongLineText(QStringLiteral("\r\n"));
+  ui.Text1->setText(text);
+  QPlainTextEdit plain;
+  ShowLikeTheBox(plain, ours);
+  LongLineBox a(ours), b(&plain);
+  QApplication::processEvents();
+  double mine[kLongLineSteps], theirs[kLongLineSteps];
+  std::fill(std::begin(mine), std::end(mine), 1e300);
+  std::fill(std::begin(theirs), std::end(theirs), 1e300);
+  int round = 0;
+  for (auto _ : state) {
+    ++round;
+    ours->activateWindow();
+    ours->setFocus();
+    const auto t0 = Clock::now();
+    if (!LongLineRound(a, round, mine)) state.SkipWithError("a step in the box painted nothing or missed the line");
+    const auto t1 = Clock::now();
+    plain.activateWindow();
+    plain.setFocus();
+    if (!LongLineRound(b, round, theirs)) state.SkipWithError("a step in QPlainTextEdit painted nothing or missed the line");
+    if (ui.Text1->text() != text) state.SkipWithError("the box's text changed");
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  for (int i = 0; i < kLongLineSteps; ++i) {
+    const std::string name = kLongLineStepNames[i];
+    state.counters[name + "_ms"] = mine[i];
+    state.counters[name + "_plain_ms"] = theirs[i];
+    state.counters[name + "_over_plain"] = mine[i] / theirs[i];
+  }
+  window->Window()->close();
+  QApplication::processEvents();
+}
+
+// The processor time the process takes over `seconds` of an idle event
+// loop, as a share of one core, and the paints of `counter` meanwhile.
+double IdleCoreShare(double seconds, PaintCounter& counter, int& paints) {
+  timespec t0{}, t1{};
+  const int before = counter.paints;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
+  QEventLoop idle;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &idle, &QEventLoop::quit);
+  idle.exec();
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
+  paints = counter.paints - before;
+  return ((t1.tv_sec - t0.tv_sec) + 1e-9 * (t1.tv_nsec - t0.tv_nsec)) / seconds;
+}
+
+// The caret blinking on the long line, clicked in the middle of the text
+// area, while nothing else happens: the share of a core that the process
+// takes, against the same in QPlainTextEdit, the caret blinking on a short
+// line of the box, and the process with no caret blinking.
+void BM_IdleCaretOnLongLine(benchmark::State& state) {
+  std::unique_ptr<Form5> window;
+  ShowSecondaryWindow(window);
+  Ui::Form5& ui = *window->ui();
+  auto* ours = static_cast<QAbstractScrollArea*>(ui.Text1->editor());
+  ui.Text1->setText(LongLineText(QStringLiteral("\r\n")));
+  QPlainTextEdit plain;
+  ShowLikeTheBox(plain, ours);
+  LongLineBox a(ours), b(&plain);
+  double mine = 1e300, theirs = 1e300, short_line = 1e300, no_caret = 1e300;
+  int my_blinks = 0, their_blinks = 0;
+  for (auto _ : state) {
+    for (LongLineBox* box : {&a, &b}) {
+      box->box->window()->activateWindow();
+      box->box->setFocus();
+      box->Key(Qt::Key_Home, Qt::ControlModifier);
+      for (int i = 0; i < 3; ++i) box->Key(Qt::Key_Down);
+      box->Click(QPoint(box->box->viewport()->width() / 2, box->caret().center().y()));
+      IdleFor(300);  // the repaints after the focus changed are done
+      int paints = 0;
+      const double share = IdleCoreShare(2.0, box->painted, paints);
+      if (box == &a) {
+        mine = std::min(mine, share);
+        my_blinks = paints;
+      } else {
+        theirs = std::min(theirs, share);
+        their_blinks = paints;
+      }
+    }
+    // The caret blinking on a short line of the same box.
+    a.box->activateWindow();
+    a.box->setFocus();
+    a.Key(Qt::Key_Home, Qt::ControlModifier);
+    IdleFor(300);
+    int short_blinks = 0;
+    short_line = std::min(short_line, IdleCoreShare(2.0, a.painted, short_blinks));
+    // The floor of an idle process: no widget with the focus, no caret
+    // blinking anywhere.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    IdleFor(300);
+    int paints = 0;
+    no_caret = std::min(no_caret, IdleCoreShare(2.0, a.painted, paints));
+    if (my_blinks == 0 || their_blinks == 0) state.SkipWithError("the caret did not blink");
+    state.SetIterationTime(6.0);
+  }
+  state.counters["core_share"] = mine;
+  state.counters["plain_core_share"] = theirs;
+  state.counters["short_line_core_share"] = short_line;
+  state.counters["no_caret_core_share"] = no_caret;
+  state.counters["blinks"] = my_blinks;
+  state.counters["plain_blinks"] = their_blinks;
+  window->Window()->close();
+  QApplication::processEvents();
+}
+
 BENCHMARK(BM_ListingUntilPainted)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseManualTime()
     ->Iterations(4);
 BENCHMARK(BM_DesignListUntilPainted)->ArgsProduct({{0, 1}, {1'000'000}})
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+BENCHMARK(BM_FirstKeyUntilPainted)->ArgsProduct({{0, 1, 2}, {1'000'000}})
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_LongLineUntilPainted)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_IdleCaretOnLongLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 // Run alone (see scripts/bench.sh), so that no earlier benchmark's memory
 // clouds the peak.
 BENCHMARK(BM_ListingPeakMemory)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -3,7 +3,8 @@
 # the bare standard conversions, the transition-curve listing through the
 # real click handler against the bare computation, a tunnel-ring click
 # against reading its design list once (centre mid-list and past the last
-# point), big texts in the text boxes, and start-up until the main window is
+# point), big texts in the text boxes (and keystrokes, caret moves and the
+# caret's blink in them), and start-up until the main window is
 # painted against an empty main window on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,10 +18,14 @@ QT_QPA_PLATFORM=offscreen build/bench/bench/rings_bench --benchmark_report_aggre
 # Big texts in the text boxes through the real windows until painted: a
 # listing of 10^6 and 10^7 records against its bare computation, a design
 # list of 10^6 lines put or pasted into the tunnel-ring window and the first
-# click after it against split + std::from_chars; then, in a process of its
-# own, the peak memory of the 10^7-record listing.
+# click after it against split + std::from_chars, the first keystroke after
+# that list was pasted, undone or redone against the keystrokes after it,
+# and a keystroke, Left, Down, a click and a wheel step on a line of 10^6
+# characters against QPlainTextEdit; the share of a core taken while the
+# caret blinks on that line, against QPlainTextEdit; then, in a process of
+# its own, the peak memory of the 10^7-record listing.
 cmake --build build/bench --target text_box_bench
-QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter=UntilPainted
+QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter='UntilPainted|IdleCaret'
 QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter=PeakMemory
 cmake --build build/bench --target startup_bench
 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/startup_bench --benchmark_report_aggregates_only=true

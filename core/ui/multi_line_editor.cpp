@@ -19,6 +19,7 @@
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tarnix {
 namespace {
@@ -28,6 +29,56 @@ constexpr int kMargin = 4;
 // An edit of more lines than this drops the count of lines by length; it
 // is made again when next needed.
 constexpr qsizetype kManyLines = 4096;
+
+// Lines at least this long keep their layout (see layoutLine), those kept
+// holding at most kKeptLayoutsChars characters besides the one used last.
+constexpr qsizetype kKeptLayoutChars = 1000;
+constexpr qsizetype kKeptLayoutsChars = 2'000'000;  // about 60 MB of glyphs
+
+// How long after a pasted text is shown the buffer takes its own copy of it:
+// less than any typist's pause, more than a paint of the box.
+constexpr int kUnshareDelayMs = 30;
+
+// Characters drawn beyond each side of the area when a long line is drawn
+// in part, so that no glyph at the area's edges misses its neighbours.
+constexpr qsizetype kPartMargin = 64;
+
+// Whether a long line may be drawn in part: with no right-to-left text, its
+// characters stand in logical order, and with no tab, a glyph's place does
+// not depend on where the part starts.
+bool DrawnInPart(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (c < 0x80) {
+      if (c == u'\t') return false;
+      continue;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    switch (QChar::direction(c)) {
+      case QChar::DirR: case QChar::DirAL: case QChar::DirRLE: case QChar::DirRLO:
+      case QChar::DirRLI: case QChar::DirFSI:
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+// A place near `pos`, going in direction `step`, between two ASCII
+// characters, where a part of a line may start or end and be shaped as in
+// the whole line; 0 or the end of the text, or -1 when none is near.
+qsizetype SafeCut(QStringView text, qsizetype pos, int step) {
+  for (int tries = 0; tries < 256; ++tries, pos += step) {
+    if (pos <= 0) return 0;
+    if (pos >= text.size()) return text.size();
+    if (text[pos - 1].unicode() < 0x80 && text[pos].unicode() < 0x80) return pos;
+  }
+  return -1;
+}
 
 // Appends to `out` every line start s with from <= s <= to (from >= 1).
 void ScanStarts(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
@@ -234,6 +285,7 @@ QString MultiLineEditor::lineText(qsizetype line) const {
 }
 
 void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QString& inserted) {
+  ++edits_;
   const QString removed_text = AccessibilityListening() ? text_.mid(pos, removed) : QString();
   if (pos == 0 && removed == text_.size()) {
     text_ = inserted;
@@ -345,15 +397,20 @@ void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   // Typing goes on the step of the text just typed, pasted or composed
   // before it, as long as it follows on at its end.
   if (typing && from == to && last && last->takes_typing && last->added + 1 == additions_ &&
-      insertedAt(*last) + last->inserted.size() == from) {
-    last->inserted.append(inserted);
+      insertedAt(*last) + last->inserted_size == from) {
+    last->inserted_size += inserted.size();
     last->added = additions_;
   } else {
-    Edit edit{from, text_.mid(from, to - from), inserted};
+    Edit edit{from, text_.mid(from, to - from), {}, to - from, inserted.size()};
     edit.takes_typing = !inserted.isEmpty() && !IsLineBreak(inserted.back().unicode());
     edit.added = additions_;
     undo_.push_back(std::move(edit));
   }
+  // Put in place of the whole text, a pasted or dropped text becomes the
+  // buffer, which it may share with the clipboard: the buffer takes its own
+  // copy after the text is shown (see paintEvent), not on the first
+  // keystroke.
+  if (from == 0 && to == text_.size()) unshare_after_paint_ = true;
   replaceRange(from, to - from, inserted);
   caret_ = anchor_ = from + inserted.size();
   goal_x_ = -1;
@@ -374,16 +431,18 @@ void MultiLineEditor::removeCharByUser(qsizetype from, qsizetype to) {
   if (read_only_ || from == to) return;
   Edit* last = undo_.empty() ? nullptr : &undo_.back();
   // Backspaces and Deletes in a row make one step, as typing does; a line
-  // break taken is a step of its own.
+  // break taken is a step of its own. The step holds the characters taken
+  // (see Edit), to which each one taken next to them is added.
   const bool line_break = IsLineBreak(text_[from].unicode());
   if (!line_break && last && last->deleting && (to == last->pos || from == last->pos)) {
     redo_.clear();
     if (to == last->pos) {
-      last->removed.prepend(text_.mid(from, to - from));
+      last->removed.prepend(QStringView(text_).mid(from, to - from));
       last->pos = from;
     } else {
-      last->removed.append(text_.mid(from, to - from));
+      last->removed.append(QStringView(text_).mid(from, to - from));
     }
+    last->removed_size += to - from;
     replaceRange(from, to - from, QString());
     caret_ = anchor_ = from;
     goal_x_ = -1;
@@ -397,20 +456,27 @@ void MultiLineEditor::removeCharByUser(qsizetype from, qsizetype to) {
   undo_.back().deleting = !line_break;
 }
 
-void MultiLineEditor::applyEdit(const Edit& edit, bool undoing) {
+void MultiLineEditor::applyEdit(Edit& edit, bool undoing) {
+  // The side the buffer holds now goes to the record, the record's side to
+  // the buffer; neither is copied (see Edit).
   if (edit.moved_to >= 0 && undoing) {
-    replaceRange(edit.moved_to, edit.inserted.size(), QString());
-    replaceRange(edit.pos, 0, edit.removed);
+    edit.inserted = text_.mid(edit.moved_to, edit.inserted_size);
+    replaceRange(edit.moved_to, edit.inserted_size, QString());
+    replaceRange(edit.pos, 0, std::exchange(edit.removed, QString()));
     caret_ = anchor_ = edit.undo_caret;
   } else if (edit.moved_to >= 0) {
-    replaceRange(edit.pos, edit.removed.size(), QString());
-    replaceRange(edit.moved_to, 0, edit.inserted);
-    caret_ = anchor_ = edit.moved_to + edit.inserted.size();
+    edit.removed = text_.mid(edit.pos, edit.removed_size);
+    replaceRange(edit.pos, edit.removed_size, QString());
+    replaceRange(edit.moved_to, 0, std::exchange(edit.inserted, QString()));
+    caret_ = anchor_ = edit.moved_to + edit.inserted_size;
+  } else if (undoing) {
+    edit.inserted = text_.mid(edit.pos, edit.inserted_size);
+    replaceRange(edit.pos, edit.inserted_size, std::exchange(edit.removed, QString()));
+    caret_ = anchor_ = edit.pos + edit.removed_size;
   } else {
-    const QString& out = undoing ? edit.inserted : edit.removed;
-    const QString& in = undoing ? edit.removed : edit.inserted;
-    replaceRange(edit.pos, out.size(), in);
-    caret_ = anchor_ = edit.pos + in.size();
+    edit.removed = text_.mid(edit.pos, edit.removed_size);
+    replaceRange(edit.pos, edit.removed_size, std::exchange(edit.inserted, QString()));
+    caret_ = anchor_ = edit.pos + edit.inserted_size;
   }
   goal_x_ = -1;
   ensureCaretVisible();
@@ -422,7 +488,13 @@ void MultiLineEditor::applyEdit(const Edit& edit, bool undoing) {
 void MultiLineEditor::moveSelectionTo(qsizetype pos) {
   const qsizetype from = std::min(caret_, anchor_);
   const qsizetype to = std::max(caret_, anchor_);
-  Edit edit{from, text_.mid(from, to - from), KeptLineBreaks(text_.mid(from, to - from))};
+  // The record holds the text to put in (see Edit); applied, it takes the
+  // text that leaves. A whole text dropped on itself would share the
+  // buffer's characters: it takes its own.
+  QString moved = KeptLineBreaks(text_.mid(from, to - from));
+  moved.detach();
+  Edit edit{from, {}, std::move(moved), to - from};
+  edit.inserted_size = edit.inserted.size();
   // Dropped on itself, the text goes back where it was.
   edit.moved_to = pos <= from ? pos : pos >= to ? pos - (to - from) : from;
   // As in Qt's editor, undone the caret stands where the text was dropped,
@@ -465,8 +537,13 @@ void MultiLineEditor::selectAll() {
   TellCaretMoved(*this);
 }
 
+// The clipboard gets a copy of its own: sharing the buffer, it would make
+// the next keystroke copy the whole text.
 void MultiLineEditor::copy() const {
-  if (hasSelection()) QGuiApplication::clipboard()->setText(selectedText());
+  if (!hasSelection()) return;
+  QString selected = selectedText();
+  selected.detach();
+  QGuiApplication::clipboard()->setText(selected);
 }
 
 void MultiLineEditor::cut() {
@@ -483,19 +560,55 @@ void MultiLineEditor::paste() {
 
 void MultiLineEditor::publishSelection() const {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (hasSelection() && clipboard->supportsSelection()) clipboard->setText(selectedText(), QClipboard::Selection);
+  if (!hasSelection() || !clipboard->supportsSelection()) return;
+  QString selected = selectedText();
+  selected.detach();  // as copy() does
+  clipboard->setText(selected, QClipboard::Selection);
 }
 
 // ---- Layout and geometry -----------------------------------------------------
 
-std::unique_ptr<QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
-  auto layout = std::make_unique<QTextLayout>(lineText(line), font(), viewport());
+// A layout costs about its characters' shaping; a line this long is kept.
+bool MultiLineEditor::keepsLayout(qsizetype line) const {
+  return lineEnd(line) - lineStart(line) >= kKeptLayoutChars && (preedit_.isEmpty() || line != lines_.lineAt(caret_));
+}
+
+std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
+  const qsizetype start = lineStart(line);
+  const QStringView chars = QStringView(text_).mid(start, lineEnd(line) - start);
+  const bool preedit = !preedit_.isEmpty() && line == lines_.lineAt(caret_);
+  const bool keep = keepsLayout(line);
+  if (keep) {
+    // Found at the same place with no edit since, a layout needs no
+    // comparing of its characters (the caret's blink, a click, a scroll).
+    const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](KeptLayout& kept) {
+      if (kept.start == start && kept.edits == edits_) return true;
+      if (kept.layout->text() != chars || kept.layout->font() != font()) return false;
+      kept.start = start;
+      kept.edits = edits_;
+      return true;
+    });
+    if (kept != kept_layouts_.end()) {
+      std::rotate(kept_layouts_.begin(), kept, kept + 1);
+      noteLineWidth(kept_layouts_.front().layout->lineAt(0).naturalTextWidth(), line);
+      return kept_layouts_.front().layout;
+    }
+  }
+  auto layout = std::make_shared<QTextLayout>(chars.toString(), font(), viewport());
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   option.setTabStopDistance(80);
   layout->setTextOption(option);
-  if (!preedit_.isEmpty() && line == lines_.lineAt(caret_)) {
-    const int column = static_cast<int>(caret_ - lineStart(line));
+  if (keep) {
+    // Kept, it keeps its shaped glyphs too, or every use shapes it again,
+    // and its direction is settled once, as Qt settles it on each use from
+    // the first letter, which a line of numbers has none of.
+    layout->setCacheEnabled(true);
+    option.setTextDirection(chars.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout->setTextOption(option);
+  }
+  if (preedit) {
+    const int column = static_cast<int>(caret_ - start);
     layout->setPreeditArea(column, preedit_);
     QList<QTextLayout::FormatRange> formats = preedit_formats_;
     for (auto& range : formats) range.start += column;
@@ -507,7 +620,65 @@ std::unique_ptr<QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
   text_line.setPosition(QPointF(0, 0));
   layout->endLayout();
   noteLineWidth(text_line.naturalTextWidth(), line);
+  if (keep) {
+    // The few used last stay, within a bound on their characters.
+    kept_layouts_.insert(kept_layouts_.begin(), {layout, DrawnInPart(chars), start, edits_});
+    qsizetype kept_chars = 0;
+    const auto beyond = std::find_if(kept_layouts_.begin() + 1, kept_layouts_.end(), [&](const KeptLayout& kept) {
+      kept_chars += kept.layout->text().size();
+      return kept_chars > kKeptLayoutsChars;
+    });
+    kept_layouts_.erase(beyond, kept_layouts_.end());
+  }
   return layout;
+}
+
+void MultiLineEditor::drawLine(QPainter& painter, const QTextLayout& layout, QPointF at,
+                               const QList<QTextLayout::FormatRange>& selection, const QRect& area) const {
+  const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(),
+                                 [&](const KeptLayout& kept) { return kept.layout.get() == &layout; });
+  const QString& text = layout.text();
+  const QTextLine whole = layout.lineAt(0);
+  qsizetype from = 0;
+  qsizetype to = text.size();
+  if (kept != kept_layouts_.end() && kept->drawn_in_part) {
+    from = SafeCut(text, whole.xToCursor(area.left() - at.x()) - kPartMargin, -1);
+    to = SafeCut(text, whole.xToCursor(area.right() + 1 - at.x()) + kPartMargin, 1);
+  }
+  if (from < 0 || to < 0 || (from == 0 && to == text.size())) {
+    layout.draw(&painter, at, selection, area);
+    return;
+  }
+  // The caret's blink draws the same part again and again: it is kept.
+  if (drawn_part_.whole.lock() != kept->layout || drawn_part_.from != from || drawn_part_.to != to) {
+    auto part = std::make_shared<QTextLayout>(text.mid(from, to - from), layout.font(), viewport());
+    QTextOption option = layout.textOption();
+    option.setTextDirection(Qt::LeftToRight);  // as the whole line resolves, having no right-to-left text
+    part->setTextOption(option);
+    part->setCacheEnabled(true);
+    part->beginLayout();
+    QTextLine part_line = part->createLine();
+    part_line.setLineWidth(1e9);
+    part_line.setPosition(QPointF(0, 0));
+    part->endLayout();
+    // A part with other heights than the whole line (a taller fallback font
+    // elsewhere in it) would put the baseline or the selection elsewhere.
+    const bool alike = part_line.ascent() == whole.ascent() && part_line.descent() == whole.descent() &&
+                       part_line.leading() == whole.leading();
+    drawn_part_ = {kept->layout, from, to, alike ? part : nullptr};
+  }
+  if (!drawn_part_.part) {
+    layout.draw(&painter, at, selection, area);
+    return;
+  }
+  const QTextLayout& part = *drawn_part_.part;
+  QList<QTextLayout::FormatRange> part_selection;
+  for (const QTextLayout::FormatRange& range : selection) {
+    const qsizetype start = std::max<qsizetype>(range.start, from);
+    const qsizetype end = std::min<qsizetype>(range.start + range.length, to);
+    if (start < end) part_selection.append({static_cast<int>(start - from), static_cast<int>(end - start), range.format});
+  }
+  part.draw(&painter, at + QPointF(whole.cursorToX(static_cast<int>(from)), 0), part_selection, area);
 }
 
 void MultiLineEditor::noteLineWidth(qreal width, qsizetype line) const {
@@ -657,7 +828,7 @@ std::pair<qsizetype, qsizetype> MultiLineEditor::wordAround(qsizetype pos) const
   // from the character after the position, or before it at the line's end.
   const qsizetype line = lines_.lineAt(pos);
   const qsizetype start = lineStart(line);
-  const QString text = lineText(line);
+  const QStringView text = QStringView(text_).mid(start, lineEnd(line) - start);
   const qsizetype size = text.size();
   const auto separator = [&text](qsizetype i) {
     return text[i].isSpace() || QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(text[i]);
@@ -925,11 +1096,17 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
                          palette().brush(group, QPalette::Highlight));
       }
     }
-    layout->draw(&painter, at, selection);
+    drawLine(painter, *layout, at, selection, area);
     if (line == caret_line && caret_on) {
       const int column = static_cast<int>(shown_caret - start) + (preedit_.isEmpty() ? 0 : preedit_cursor_);
       layout->drawCursor(&painter, at, column, 1);
     }
+  }
+  // Shown, a pasted text that the buffer still shares with the clipboard
+  // is copied a moment later, before a user's next keystroke comes.
+  if (unshare_after_paint_) {
+    unshare_after_paint_ = false;
+    if (!text_.isDetached()) unshare_.start(kUnshareDelayMs, this);
   }
 }
 
@@ -938,7 +1115,17 @@ void MultiLineEditor::resizeEvent(QResizeEvent* event) {
   updateScrollBars();
 }
 
-void MultiLineEditor::scrollContentsBy(int, int) { viewport()->update(); }
+void MultiLineEditor::scrollContentsBy(int dx, int dy) {
+  // The text moves its pixels and paints only what comes into view, as
+  // Qt's editors do; the top margin, which stays, is left out.
+  const QRect moving = viewport()->rect().adjusted(0, kMargin, 0, 0);
+  const qint64 down = static_cast<qint64>(dy) * lineHeight();
+  if (std::abs(dx) >= moving.width() || std::abs(down) >= moving.height()) {
+    viewport()->update();
+  } else {
+    viewport()->scroll(dx, static_cast<int>(down), moving);
+  }
+}
 
 void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
@@ -1159,6 +1346,9 @@ void MultiLineEditor::timerEvent(QTimerEvent* event) {
     caret_ = positionAt(drag_point_);
     viewport()->update();
     TellCaretMoved(*this);
+  } else if (event->timerId() == unshare_.timerId()) {
+    unshare_.stop();
+    text_.detach();
   } else if (event->timerId() == triple_click_.timerId()) {
     triple_click_.stop();
   } else {
@@ -1170,6 +1360,7 @@ void MultiLineEditor::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
     // Widths change with the font: measure the longest line again.
+    kept_layouts_.clear();
     widest_seen_ = 0;
     widest_line_ = -1;
     longest_chars_ = 0;

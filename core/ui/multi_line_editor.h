@@ -118,8 +118,15 @@ class MultiLineEditor : public QAbstractScrollArea {
   // in; neither leaves a selection.
   struct Edit {
     qsizetype pos = 0;
+    // The characters the edit took out and put in. A record keeps only the
+    // side that the buffer does not hold (`removed` while the edit can be
+    // undone, `inserted` while it can be redone) and the sizes of both, so
+    // that the buffer never shares its characters with a record and the
+    // first keystroke after a big paste, undo or redo copies nothing.
     QString removed;
     QString inserted;
+    qsizetype removed_size = 0;
+    qsizetype inserted_size = 0;
     // Typed characters that follow on at the end of `inserted` join this
     // step while nothing newer was put into the text since (`added`).
     bool takes_typing = false;
@@ -144,7 +151,7 @@ class MultiLineEditor : public QAbstractScrollArea {
   void removeByUser(qsizetype from, qsizetype to);
   // Backspace or Delete of one character (or one CR LF) without a selection.
   void removeCharByUser(qsizetype from, qsizetype to);
-  void applyEdit(const Edit& edit, bool undoing);
+  void applyEdit(Edit& edit, bool undoing);
   // Drags the selection out of the box (or to elsewhere in it).
   void startDrag();
   // The selection dropped at `pos` of this box, moving it: one undo step.
@@ -152,7 +159,18 @@ class MultiLineEditor : public QAbstractScrollArea {
   // Moved off the middle of a CR LF, where no caret stands.
   qsizetype validPosition(qsizetype pos) const;
 
-  std::unique_ptr<QTextLayout> layoutLine(qsizetype line) const;
+  // The line laid out as shown. A long line's layout is kept and used again
+  // while its characters and the font stay the same, so that moving the
+  // caret, clicking, scrolling or the caret's blink on it lays nothing out.
+  std::shared_ptr<const QTextLayout> layoutLine(qsizetype line) const;
+  // Whether the line is long enough that layoutLine keeps its layout (not
+  // while text is being composed on it).
+  bool keepsLayout(qsizetype line) const;
+  // Draws a line's layout as QTextLayout::draw does; a kept long line only
+  // in the part that `area` shows, so that the caret's blink or a click
+  // draws a few dozen characters, not the whole line.
+  void drawLine(QPainter& painter, const QTextLayout& layout, QPointF at,
+                const QList<QTextLayout::FormatRange>& selection, const QRect& area) const;
   qsizetype lineStart(qsizetype line) const { return lines_.start(line); }
   qsizetype lineEnd(qsizetype line) const { return lines_.end(text_, line); }
   int lineHeight() const;
@@ -193,6 +211,8 @@ class MultiLineEditor : public QAbstractScrollArea {
   QBasicTimer blink_;
   QBasicTimer drag_scroll_;
   QBasicTimer triple_click_;  // runs for a double-click interval after one
+  QBasicTimer unshare_;       // runs once after a pasted text is shown
+  bool unshare_after_paint_ = false;
   QPoint triple_point_;        // where the double-click was
   bool dragging_ = false;
   bool might_drag_ = false;    // pressed on the selection: moved, it is dragged
@@ -220,6 +240,25 @@ class MultiLineEditor : public QAbstractScrollArea {
   mutable qreal widest_seen_ = 0;
   mutable qsizetype widest_line_ = -1;
   mutable bool widen_scheduled_ = false;
+  // The layouts of long lines, the one used last first, each with whether
+  // it may be drawn in part (see drawLine).
+  struct KeptLayout {
+    std::shared_ptr<const QTextLayout> layout;
+    bool drawn_in_part = false;
+    qsizetype start = -1;  // where its line starts, as of `edits` edits
+    quint64 edits = 0;
+  };
+  mutable std::vector<KeptLayout> kept_layouts_;
+  // The part of a kept layout drawn last (see drawLine); no part when it
+  // cannot stand for the whole line.
+  struct DrawnPart {
+    std::weak_ptr<const QTextLayout> whole;
+    qsizetype from = -1;
+    qsizetype to = -1;
+    std::shared_ptr<const QTextLayout> part;
+  };
+  mutable DrawnPart drawn_part_;
+  quint64 edits_ = 0;  // the text's edits so far
 };
 
 }  // namespace tarnix

@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "core/ui/multi_line_editor.h"
 
@@ -260,6 +262,33 @@ class MultiLineEditorAccessible : public QAccessibleWidget,
       *start = Offset(e->lineStart(target));
       *end = Offset(e->lineEnd(target));
       return e->lineText(target);
+    }
+    // On a line long enough that the box keeps its layout, characters and
+    // words are found on that layout by the same rules (a word as a
+    // double-click takes it): a document of the line would cost tens of
+    // milliseconds a query on a line of 10^6 characters.
+    if ((type == QAccessible::CharBoundary || type == QAccessible::WordBoundary) && e->preedit_.isEmpty() &&
+        e->keepsLayout(line)) {
+      const auto unit = [&](qsizetype pos) -> std::pair<qsizetype, qsizetype> {
+        const qsizetype l = e->lines_.lineAt(pos);
+        pos = std::min(pos, e->lineEnd(l));
+        if (type == QAccessible::WordBoundary) return e->wordAround(pos);
+        if (pos == e->lineEnd(l)) return {pos, l + 1 < e->lineCount() ? e->lineStart(l + 1) : pos};
+        const qsizetype from = e->lineStart(l);
+        return {pos, from + e->layoutLine(l)->nextCursorPosition(static_cast<int>(pos - from))};
+      };
+      auto [from, to] = unit(offset);
+      // The unit before is the one at the character before this one's
+      // start (in a line break, at its line's end), the unit after the one
+      // at its end, as the document's cursor steps.
+      if (direction < 0 && from > 0) {
+        std::tie(from, to) = unit(from - 1);
+      } else if (direction > 0) {
+        std::tie(from, to) = unit(to);
+      }
+      *start = Offset(from);
+      *end = Offset(to);
+      return text(*start, *end);
     }
     // Characters, words and sentences by Qt's plain-text editor's rules, in
     // a document of the lines around the offset's: the one before and two

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextBlock>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -377,6 +378,106 @@ class TextBoxTest : public QObject {
     QCOMPARE(box.text(), QString("alpha beta\r\ngax\r\nmma"));
   }
 
+  // Pasting over the whole text, typing, deleting everything and pasting
+  // again: undo and redo bring back every text, twice over, and the
+  // clipboard keeps what was copied.
+  void undoAndRedoOfWholeTextsBringBackEveryText() {
+    TextBox box;
+    MultiLineEditor* editor = ShownEditor(box);
+    box.setText("7019,1,2\r\n");
+    editor->setFocus();
+    const QString copied = Listing(0, 3);
+    QApplication::clipboard()->setText(copied);
+    QStringList texts{box.text()};
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(editor, k, mods); };
+    key(Qt::Key_A, Qt::ControlModifier);  // over the whole text
+    key(Qt::Key_V, Qt::ControlModifier);
+    texts << box.text();
+    key(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(editor, "K1");
+    texts << box.text();
+    key(Qt::Key_A, Qt::ControlModifier);  // all of it away
+    key(Qt::Key_Delete);
+    texts << box.text();
+    key(Qt::Key_V, Qt::ControlModifier);  // into the empty box
+    texts << box.text();
+    key(Qt::Key_Home, Qt::ControlModifier);  // before the text
+    key(Qt::Key_V, Qt::ControlModifier);
+    texts << box.text();
+    QCOMPARE(texts, QStringList({"7019,1,2\r\n", copied, copied + "K1", "", copied, copied + copied}));
+    for (int round = 0; round < 2; ++round) {
+      for (qsizetype i = texts.size() - 2; i >= 0; --i) {
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.text(), texts[i]);
+      }
+      for (qsizetype i = 1; i < texts.size(); ++i) {
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box.text(), texts[i]);
+      }
+    }
+    QTest::keyClicks(editor, "x");
+    QCOMPARE(box.text(), copied + "x" + copied);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+  }
+
+  // A line long enough that its layout is kept and drawn only in the part
+  // on the screen looks as the same characters do in a line drawn whole:
+  // at the start and scrolled, with a selection across the part's edges.
+  void longLineLooksAsItsShownPart() {
+    QString line;
+    while (line.size() < 3000) line += QString::number(7000 + line.size()) + ",277455.152,里程K12+340,";
+    const QString shorter = line.left(990);  // drawn whole
+    TextBox longer_box, shorter_box;
+    MultiLineEditor* longer = ShownEditor(longer_box);
+    MultiLineEditor* reference = ShownEditor(shorter_box);
+    longer_box.setText(line + "\r\n7019,1,2");
+    shorter_box.setText(shorter + "\r\n7019,1,2");
+    for (MultiLineEditor* editor : {longer, reference}) {
+      editor->setCursorPosition(250);
+      editor->setCursorPosition(600, true);
+    }
+    for (const int x : {0, 1900, 3300}) {
+      longer->horizontalScrollBar()->setValue(x);
+      reference->horizontalScrollBar()->setValue(x);
+      QCOMPARE(longer->horizontalScrollBar()->value(), x);
+      QCOMPARE(reference->horizontalScrollBar()->value(), x);
+      const QImage shown = longer->viewport()->grab().toImage();
+      QCOMPARE(shown, reference->viewport()->grab().toImage());
+    }
+    // The caret's and a click's places along it stay those of the text.
+    longer->setCursorPosition(2500);
+    const QRect caret = static_cast<QWidget*>(longer)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int x = caret.x() - longer->viewport()->x();
+    QTest::mouseClick(longer->viewport(), Qt::LeftButton, {}, QPoint(x, caret.center().y() - longer->viewport()->y()));
+    QCOMPARE(longer->cursorPosition(), 2500);
+    QTest::keyClick(longer, Qt::Key_Left);
+    QCOMPARE(longer->cursorPosition(), 2499);
+  }
+
+  // Scrolled by the wheel, the box moves the pixels it has and paints what
+  // comes into view: the screen shows what a paint of the whole box does,
+  // the selection and a long line included.
+  void scrolledTextOnTheScreenAsPaintedWhole() {
+    TextBox box;
+    MultiLineEditor* editor = ShownEditor(box);
+    QString text = Listing(0, 300);
+    text.insert(30, QString(3000, u'w') + "里程");
+    box.setText(text);
+    box.setReadOnly(true);  // no blinking caret to race the screen
+    editor->setFocus();
+    editor->setCursorPosition(100);
+    editor->setCursorPosition(5000, true);
+    const QPoint centre = editor->viewport()->rect().center();
+    for (const QPoint step : {QPoint(0, -120), QPoint(0, 120), QPoint(-120, 0), QPoint(0, 120)}) {
+      QWheelEvent wheel(centre, editor->viewport()->mapToGlobal(centre), {}, step, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(editor->viewport(), &wheel);
+      QTest::qWait(20);
+      const QImage screen = QGuiApplication::primaryScreen()->grabWindow(box.winId()).toImage();
+      QCOMPARE(screen.convertToFormat(QImage::Format_RGB32), box.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+  }
+
   // Tab and Shift+Tab move the focus out of a multi-line box and never type
   // a tab; a box tabbed into, or given a text by the program, has its caret
   // at the start.
@@ -686,6 +787,16 @@ class TextBoxTest : public QObject {
     QCOMPARE(state(source), QString("ad|efb|c 8 8"));
     undo(source);
     QCOMPARE(source->text(), QString("ab\r\ncd\r\nef"));
+    // A lone LF moved comes in as CR LF, one character more than it took
+    // out; undone and redone, each side comes back whole.
+    drag("ab\ncd\r\nef", 1, 4, 1, source, 2, 2, {});
+    QCOMPARE(source->text(), QString("ad\r\nefb\r\nc"));
+    for (int round = 0; round < 2; ++round) {
+      undo(source);
+      QCOMPARE(source->text(), QString("ab\ncd\r\nef"));
+      redo(source);
+      QCOMPARE(source->text(), QString("ad\r\nefb\r\nc"));
+    }
     // Into another box: moved, or copied with Ctrl; a step in each box.
     drag(text, 4, 7, 5, other, 0, 1, {});
     QCOMPARE(state(source), QString("abc  ghi jkl|second line 4 4"));

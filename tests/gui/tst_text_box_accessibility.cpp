@@ -95,6 +95,39 @@ class EventLog {
   QStringList lines_;
 };
 
+// The first answer at, before or after an offset by a boundary type in
+// which `actual` differs from `expected`, or nothing when none does.
+QString FirstBoundaryDifference(QAccessibleTextInterface* expected, QAccessibleTextInterface* actual,
+                                const QList<QAccessible::TextBoundaryType>& types, const QList<int>& offsets) {
+  for (const auto type : types) {
+    for (const int offset : offsets) {
+      for (int where = -1; where <= 1; ++where) {
+        int first_from = 0;
+        int first_to = 0;
+        expected->textAtOffset(offset, type, &first_from, &first_to);
+        if (where < 0 && first_from == 0) continue;  // Qt's editor warns there
+        int from[2];
+        int to[2];
+        QString found[2];
+        QAccessibleTextInterface* both[2] = {expected, actual};
+        for (int i = 0; i < 2; ++i) {
+          found[i] = where < 0   ? both[i]->textBeforeOffset(offset, type, &from[i], &to[i])
+                     : where > 0 ? both[i]->textAfterOffset(offset, type, &from[i], &to[i])
+                                 : both[i]->textAtOffset(offset, type, &from[i], &to[i]);
+        }
+        if (found[1] != found[0] || from[1] != from[0] || to[1] != to[0]) {
+          return QStringLiteral("type %1 offset %2 where %3: %4 <> %5")
+              .arg(type)
+              .arg(offset)
+              .arg(where)
+              .arg(found[1], found[0]);
+        }
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 class TextBoxAccessibilityTest : public QObject {
@@ -210,28 +243,35 @@ class TextBoxAccessibilityTest : public QObject {
     QAccessibleTextInterface* expected = QAccessible::queryAccessibleInterface(&reference)->textInterface();
     QAccessibleTextInterface* actual = f.text();
     QCOMPARE(actual->characterCount(), expected->characterCount());
-    for (auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary}) {
-      for (int offset = 0; offset <= text.size(); ++offset) {
-        for (int where = -1; where <= 1; ++where) {
-          int first_from = 0;
-          int first_to = 0;
-          expected->textAtOffset(offset, type, &first_from, &first_to);
-          if (where < 0 && first_from == 0) continue;  // Qt's editor warns there
-          int from[2];
-          int to[2];
-          QString found[2];
-          QAccessibleTextInterface* both[2] = {expected, actual};
-          for (int i = 0; i < 2; ++i) {
-            found[i] = where < 0   ? both[i]->textBeforeOffset(offset, type, &from[i], &to[i])
-                       : where > 0 ? both[i]->textAfterOffset(offset, type, &from[i], &to[i])
-                                   : both[i]->textAtOffset(offset, type, &from[i], &to[i]);
-          }
-          const QString row = QStringLiteral("type %1 offset %2 where %3").arg(type).arg(offset).arg(where);
-          QVERIFY2(found[1] == found[0] && from[1] == from[0] && to[1] == to[0],
-                   qPrintable(row + ": " + found[1] + " <> " + found[0]));
-        }
-      }
+    QList<int> offsets;
+    for (int offset = 0; offset <= text.size(); ++offset) offsets.append(offset);
+    const QString differs = FirstBoundaryDifference(
+        expected, actual, {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary}, offsets);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+  }
+
+  // On a line long enough that the box keeps its layout, characters and
+  // words are found on it as Qt's plain-text editor finds them: at, before
+  // and after offsets at the line's start, in its middle (a Chinese run, a
+  // chainage, blanks) and at its end, where the line break follows.
+  void boundariesOnALongLineAsThePlainTextEdit() {
+    QString line;
+    for (int i = 0; line.size() < 1500; ++i) line += QStringLiteral("%1,277455.152  里程 K7+0%1.5; ").arg(7000 + i);
+    const QString text = "7019,1,2\n" + line + "\nend";
+    BoxFixture f(text);
+    QPlainTextEdit reference;
+    reference.setPlainText(text);
+    QAccessibleTextInterface* expected = QAccessible::queryAccessibleInterface(&reference)->textInterface();
+    QAccessibleTextInterface* actual = f.text();
+    const int line_start = 9;
+    const int line_end = line_start + static_cast<int>(line.size());
+    QList<int> offsets;
+    for (const int around : {line_start, line_start + 700, line_end}) {
+      for (int offset = around - 8; offset <= std::min<int>(around + 12, text.size()); ++offset) offsets.append(offset);
     }
+    const QString differs =
+        FirstBoundaryDifference(expected, actual, {QAccessible::CharBoundary, QAccessible::WordBoundary}, offsets);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
   }
 
   // A character's place on the screen, and back.
