@@ -91,6 +91,16 @@ void ScanStarts(QStringView text, qsizetype from, qsizetype to, std::vector<qsiz
   }
 }
 
+// Lays the text out as the one unwrapped line a box line is, at the origin.
+QTextLine LayOutUnwrapped(QTextLayout& layout) {
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e9);
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  return line;
+}
+
 bool IsLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
 
 // The text the user typed or pasted with each of its line breaks (CR LF, a
@@ -614,11 +624,7 @@ std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) c
     for (auto& range : formats) range.start += column;
     layout->setFormats(formats);
   }
-  layout->beginLayout();
-  QTextLine text_line = layout->createLine();
-  text_line.setLineWidth(1e9);
-  text_line.setPosition(QPointF(0, 0));
-  layout->endLayout();
+  const QTextLine text_line = LayOutUnwrapped(*layout);
   noteLineWidth(text_line.naturalTextWidth(), line);
   if (keep) {
     // The few used last stay, within a bound on their characters.
@@ -656,11 +662,7 @@ void MultiLineEditor::drawLine(QPainter& painter, const QTextLayout& layout, QPo
     option.setTextDirection(Qt::LeftToRight);  // as the whole line resolves, having no right-to-left text
     part->setTextOption(option);
     part->setCacheEnabled(true);
-    part->beginLayout();
-    QTextLine part_line = part->createLine();
-    part_line.setLineWidth(1e9);
-    part_line.setPosition(QPointF(0, 0));
-    part->endLayout();
+    const QTextLine part_line = LayOutUnwrapped(*part);
     // A part with other heights than the whole line (a taller fallback font
     // elsewhere in it) would put the baseline or the selection elsewhere.
     const bool alike = part_line.ascent() == whole.ascent() && part_line.descent() == whole.descent() &&
