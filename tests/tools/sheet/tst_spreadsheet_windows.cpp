@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTableView>
@@ -569,6 +571,39 @@ class SpreadsheetWindowsTest : public QObject {
     QCOMPARE(open ? open->text() : QString(), editor);
     if (open) QVERIFY(open->hasFocus());
     QCOMPARE(book.f.messages.requests().size(), messages);
+  }
+
+  // The refusal's message as the program shows it: a modal box that takes
+  // the keyboard while it is up. Once it is answered the window system may
+  // leave no window active (no window manager, as here); keys then go to
+  // the window's own focus: its editor, and after Escape the grid, so that
+  // Delete empties the edited cell.
+  void refusalInAModalBoxGivesTheKeyboardBack() {
+    LevellingWindow book;
+    QVERIFY(book.exposed);
+    book.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(book.window));
+    int shown = 0;
+    SetMessageBoxHandler([&shown](const MessageRequest& request) {
+      ++shown;
+      QMessageBox box;
+      box.setText(request.prompt);
+      box.setStandardButtons(QMessageBox::Ok);
+      QTimer::singleShot(50, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+      box.exec();
+      return MsgResult::Ok;
+    });
+    book.table->setFocus();
+    for (const QString& step : {"G15", "'=1+", "Down"}) PlayStep(book, step);
+    QCOMPARE(shown, 1);
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Delete}) {
+      QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : book.window->focusWidget();
+      QVERIFY(keys);
+      QTest::keyClick(keys, key);
+    }
+    QCOMPARE(ShownAt(book.table->model(), "G15"), QString());
+    QCOMPARE(ShownAt(book.table->model(), "G16"), QString("1.54514"));
+    QCOMPARE(book.window->focusWidget(), book.table);
   }
 
   // ---- The grid -------------------------------------------------------------

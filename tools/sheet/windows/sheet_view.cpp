@@ -460,13 +460,19 @@ class SheetTable final : public QTableView {
 
   // An editor whose text was just refused stays open; Escape closes it all
   // the same.
+  // The keys go back to the grid when the editor held them, also where the
+  // window is not the active one (as after a message box, until the window
+  // system activates it again), where the view alone would leave the window
+  // with no focus and its keys nowhere.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
     if (editor == editor_) {
       if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) return;
       editor_ = nullptr;
       refused_ = nullptr;
     }
+    const bool held_keys = editor != nullptr && window()->focusWidget() == editor;
     QTableView::closeEditor(editor, hint);
+    if (held_keys) setFocus(Qt::OtherFocusReason);
   }
 
   // Moving to another cell in any other way (the keys and clicks commit
