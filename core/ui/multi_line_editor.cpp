@@ -188,6 +188,11 @@ QString MenuText(const char* text) { return QCoreApplication::translate("QWidget
 
 // ---- LineStarts --------------------------------------------------------------
 
+int DragScrollInterval(int pixels_outside) {
+  const int out = std::max(pixels_outside, 7);
+  return 4900 / (out * out);
+}
+
 void LineStarts::Reset(QStringView text) {
   starts_.assign(1, 0);
   ScanStarts(text, 1, text.size(), starts_);
@@ -1327,14 +1332,11 @@ void MultiLineEditor::timerEvent(QTimerEvent* event) {
     viewport()->update(caretRect().adjusted(-2, 0, 2, 0));  // only the caret's line is laid out again
   } else if (event->timerId() == drag_scroll_.timerId()) {
     // As in Qt's editors: a step of a line (or of the horizontal step) each
-    // time, the steps coming faster the further the pointer is outside,
-    // 4900 ms divided by the square of that distance in pixels (100 ms up
-    // to 7 pixels out).
+    // time, the steps coming faster the further the pointer is outside.
     const QRect inside = viewport()->rect();
     const int out_y = std::max(drag_point_.y() - inside.top(), inside.bottom() - drag_point_.y()) - inside.height();
     const int out_x = std::max(drag_point_.x() - inside.left(), inside.right() - drag_point_.x()) - inside.width();
-    const int out = std::max({out_x, out_y, 7});
-    drag_scroll_.start(4900 / (out * out), this);
+    drag_scroll_.start(DragScrollInterval(std::max(out_x, out_y)), this);
     QScrollBar* vertical = verticalScrollBar();
     QScrollBar* horizontal = horizontalScrollBar();
     if (out_y > 0) {

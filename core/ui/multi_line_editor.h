@@ -41,6 +41,12 @@ class LineStarts {
   std::vector<qsizetype> starts_{0};
 };
 
+// How long a selection held outside the box waits before its next scroll
+// step, in milliseconds, with the pointer `pixels_outside` pixels beyond the
+// box's edge: as in Qt's editors, 4900 ms divided by the square of that
+// distance, 100 ms up to 7 pixels out and no wait at all from 70 out.
+int DragScrollInterval(int pixels_outside);
+
 class MultiLineEditor : public QAbstractScrollArea {
   Q_OBJECT
 

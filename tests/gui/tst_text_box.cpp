@@ -472,9 +472,12 @@ class TextBoxTest : public QObject {
       QWheelEvent wheel(centre, editor->viewport()->mapToGlobal(centre), {}, step, Qt::NoButton, Qt::NoModifier,
                         Qt::NoScrollPhase, false);
       QApplication::sendEvent(editor->viewport(), &wheel);
-      QTest::qWait(20);
-      const QImage screen = QGuiApplication::primaryScreen()->grabWindow(box.winId()).toImage();
-      QCOMPARE(screen.convertToFormat(QImage::Format_RGB32), box.grab().toImage().convertToFormat(QImage::Format_RGB32));
+      const QImage fresh = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const auto screen = [&box] {
+        return QGuiApplication::primaryScreen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      };
+      // The screen catches up once the window's pending paints are done.
+      QTRY_COMPARE(screen(), fresh);
     }
   }
 
@@ -824,27 +827,39 @@ class TextBoxTest : public QObject {
     QCOMPARE(state(source), QString("abc def ghi jkl|second line 5 5"));
   }
 
-  // Held below the box while selecting, the text scrolls a line at a time,
-  // 100 ms apart a few pixels out and almost at once far out.
+  // Held outside the box while selecting, the text scrolls a line at a
+  // time, the steps 4900 ms / (pixels out)² apart: 100 ms a few pixels out,
+  // none at all far out.
   void dragSelectionScrollsFasterFurtherOut() {
-    const auto lines_scrolled = [](int pixels_below) {
-      TextBox box;
-      MultiLineEditor* editor = ShownEditor(box);
-      box.setText(Listing(0, 5000));
-      QWidget* viewport = editor->viewport();
-      QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(20, 10));
-      const QPoint below(20, viewport->height() + pixels_below);
-      QMouseEvent move(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, {});
-      QApplication::sendEvent(viewport, &move);
-      QTest::qWait(450);
-      QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
-      return editor->verticalScrollBar()->value();
-    };
-    const int near = lines_scrolled(3);
-    const int far = lines_scrolled(80);
-    const QString counts = QStringLiteral("%1 lines near, %2 far").arg(near).arg(far);
-    QVERIFY2(near >= 1 && near <= 8, qPrintable(counts));
-    QVERIFY2(far >= 40 && far >= 5 * near, qPrintable(counts));
+    const std::pair<int, int> intervals[] = {{-5, 100}, {1, 100}, {3, 100}, {7, 100}, {8, 76},
+                                             {20, 12},  {50, 1},  {70, 1},  {71, 0},  {80, 0}};
+    for (const auto& [out, interval] : intervals) {
+      QCOMPARE(tarnix::DragScrollInterval(out), interval);
+    }
+    // Each step of the timer scrolls one line towards the pointer and takes
+    // the caret to the line under it; the machine's pace does not matter.
+    TextBox box;
+    MultiLineEditor* editor = ShownEditor(box);
+    box.setText(Listing(0, 5000));
+    QWidget* viewport = editor->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(20, 10));
+    const qsizetype anchor = editor->cursorPosition();
+    const QPoint below(20, viewport->height() + 3);
+    QMouseEvent move(QEvent::MouseMove, below, viewport->mapToGlobal(below), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+    QScrollBar* scroll = editor->verticalScrollBar();
+    int seen = 0;
+    while (seen < 3) {
+      QVERIFY(QTest::qWaitFor([&] { return scroll->value() != seen; }, 60000));
+      QCOMPARE(scroll->value(), seen + 1);
+      seen = scroll->value();
+      QVERIFY(editor->cursorPosition() > editor->anchorPosition());
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+    const int stopped = scroll->value();
+    QCoreApplication::processEvents();
+    QCOMPARE(scroll->value(), stopped);
+    QCOMPARE(editor->anchorPosition(), anchor);
   }
 
   // The box's menu as Qt's editor builds it: items, their order and which
