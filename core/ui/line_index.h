@@ -1,0 +1,71 @@
+// Where the lines of a box's text start. A position s > 0 starts a line
+// when the character before it is LF, or is CR not followed by LF at s, so
+// that CR LF, a lone CR and a lone LF each end a line.
+//
+// The starts are kept in blocks of a few thousand, each with an offset
+// added to all of its starts: an edit rewrites the starts of its own block
+// and moves the later blocks by their offsets, so that a keystroke costs
+// the same at the start of a text of millions of lines as at its end, and
+// no edit moves all the starts. Finding a line or the line of a position
+// is a search over the blocks, then within one.
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+#include <vector>
+
+namespace tarnix {
+
+class LineIndex {
+ public:
+  LineIndex();
+
+  // A text's starts after the first line's (0), ascending.
+  void reset(std::vector<qsizetype> starts);
+  // After [pos, pos + removed) of the old text was replaced by `inserted`
+  // characters: the starts in [max(pos, 1), pos + removed] go, every later
+  // one moves by inserted - removed, and `fresh`, the new text's starts in
+  // [max(pos, 1), pos + inserted] (ascending), come in.
+  void replace(qsizetype pos, qsizetype removed, qsizetype inserted, const std::vector<qsizetype>& fresh);
+
+  qsizetype count() const { return first_line_.back(); }
+  qsizetype start(qsizetype line) const;
+  // The line that holds the position (the last line starting at or before it).
+  qsizetype lineAt(qsizetype pos) const;
+
+ private:
+  struct Block {
+    qsizetype offset = 0;  // added to each of `starts`
+    std::vector<qsizetype> starts;
+    qsizetype first() const { return starts.front() + offset; }
+  };
+  // The block that holds the line, and the line's place in it.
+  std::pair<std::size_t, std::size_t> find(qsizetype line) const;
+  void recount();
+
+  std::vector<Block> blocks_;
+  std::vector<qsizetype> first_line_;  // the first line of each block, then the count of lines
+};
+
+// Appends to `out` every line start s of `text` with from <= s <= to
+// (from >= 1).
+void ScanLineStarts(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out);
+
+// The index of one string's line starts, kept up to date from the string
+// after each edit.
+class LineStarts {
+ public:
+  void Reset(QStringView text);
+  // After the characters [pos, pos + removed) of the old text were replaced
+  // by `inserted` characters, giving `text`.
+  void Replace(QStringView text, qsizetype pos, qsizetype removed, qsizetype inserted);
+
+  qsizetype count() const { return index_.count(); }
+  qsizetype start(qsizetype line) const { return index_.start(line); }
+  qsizetype lineAt(qsizetype pos) const { return index_.lineAt(pos); }
+
+ private:
+  LineIndex index_;
+};
+
+}  // namespace tarnix
