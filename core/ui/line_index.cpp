@@ -27,7 +27,7 @@ void ScanLineStarts(QStringView text, qsizetype from, qsizetype to, std::vector<
 void LineStarts::Reset(QStringView text) {
   std::vector<qsizetype> starts;
   ScanLineStarts(text, 1, text.size(), starts);
-  index_.reset(std::move(starts));
+  index_.reset(starts);
 }
 
 void LineStarts::Replace(QStringView text, qsizetype pos, qsizetype removed, qsizetype inserted) {
@@ -36,27 +36,27 @@ void LineStarts::Replace(QStringView text, qsizetype pos, qsizetype removed, qsi
   index_.replace(pos, removed, inserted, fresh);
 }
 
-LineIndex::LineIndex() { reset({}); }
+LineIndex::LineIndex() { clear(); }
 
-void LineIndex::reset(std::vector<qsizetype> starts) {
-  blocks_.clear();
-  std::size_t next = 0;
-  // The first block also holds the first line's start, 0.
-  Block first;
-  first.starts.push_back(0);
-  const std::size_t take = std::min(starts.size(), kBlockStarts - 1);
-  first.starts.insert(first.starts.end(), starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(take));
-  blocks_.push_back(std::move(first));
-  next = take;
-  while (next < starts.size()) {
-    const std::size_t n = std::min(starts.size() - next, kBlockStarts);
-    Block block;
-    block.starts.assign(starts.begin() + static_cast<std::ptrdiff_t>(next),
-                        starts.begin() + static_cast<std::ptrdiff_t>(next + n));
-    blocks_.push_back(std::move(block));
-    next += n;
+void LineIndex::clear() {
+  blocks_.assign(1, Block{});
+  blocks_.front().starts.push_back(0);
+  first_line_ = {0, 1};
+}
+
+void LineIndex::append(qsizetype start) {
+  if (blocks_.back().starts.size() >= kBlockStarts) {
+    blocks_.emplace_back();
+    blocks_.back().starts.reserve(kBlockStarts);
+    first_line_.push_back(first_line_.back());
   }
-  recount();
+  blocks_.back().starts.push_back(start - blocks_.back().offset);
+  ++first_line_.back();
+}
+
+void LineIndex::reset(const std::vector<qsizetype>& starts) {
+  clear();
+  for (const qsizetype start : starts) append(start);
 }
 
 void LineIndex::recount() {
@@ -70,8 +70,13 @@ void LineIndex::recount() {
 }
 
 std::pair<std::size_t, std::size_t> LineIndex::find(qsizetype line) const {
-  const auto it = std::upper_bound(first_line_.begin(), first_line_.end() - 1, line) - 1;
-  return {static_cast<std::size_t>(it - first_line_.begin()), static_cast<std::size_t>(line - *it)};
+  std::size_t b = hint_;
+  if (b >= blocks_.size() || line < first_line_[b] || line >= first_line_[b + 1]) {
+    b = static_cast<std::size_t>(std::upper_bound(first_line_.begin(), first_line_.end() - 1, line) - 1 -
+                                 first_line_.begin());
+    hint_ = b;
+  }
+  return {b, static_cast<std::size_t>(line - first_line_[b])};
 }
 
 qsizetype LineIndex::start(qsizetype line) const {
@@ -80,8 +85,11 @@ qsizetype LineIndex::start(qsizetype line) const {
 }
 
 qsizetype LineIndex::lineAt(qsizetype pos) const {
-  const auto block = std::partition_point(blocks_.begin(), blocks_.end(),
-                                          [pos](const Block& b) { return b.first() <= pos; }) - 1;
+  auto block = blocks_.begin() + static_cast<std::ptrdiff_t>(std::min(hint_, blocks_.size() - 1));
+  if (block->first() > pos || (block + 1 != blocks_.end() && (block + 1)->first() <= pos)) {
+    block = std::partition_point(blocks_.begin(), blocks_.end(), [pos](const Block& b) { return b.first() <= pos; }) - 1;
+    hint_ = static_cast<std::size_t>(block - blocks_.begin());
+  }
   const auto& starts = block->starts;
   const qsizetype in = std::upper_bound(starts.begin(), starts.end(), pos - block->offset) - starts.begin() - 1;
   return first_line_[static_cast<std::size_t>(block - blocks_.begin())] + in;

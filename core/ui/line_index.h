@@ -21,7 +21,11 @@ class LineIndex {
   LineIndex();
 
   // A text's starts after the first line's (0), ascending.
-  void reset(std::vector<qsizetype> starts);
+  void reset(const std::vector<qsizetype>& starts);
+  // Only the first line's start, then each next start of a text read from
+  // its start, one by one, in order.
+  void clear();
+  void append(qsizetype start);
   // After [pos, pos + removed) of the old text was replaced by `inserted`
   // characters: the starts in [max(pos, 1), pos + removed] go, every later
   // one moves by inserted - removed, and `fresh`, the new text's starts in
@@ -32,6 +36,17 @@ class LineIndex {
   qsizetype start(qsizetype line) const;
   // The line that holds the position (the last line starting at or before it).
   qsizetype lineAt(qsizetype pos) const;
+  // Calls f(line, start) for the lines first to last, in order, at the
+  // cost of a walk over their starts.
+  template <typename F>
+  void forEachStart(qsizetype first, qsizetype last, F f) const {
+    if (first > last) return;
+    auto [b, i] = find(first);
+    for (qsizetype line = first; line <= last; ++b, i = 0) {
+      const Block& block = blocks_[b];
+      for (; i < block.starts.size() && line <= last; ++i, ++line) f(line, block.starts[i] + block.offset);
+    }
+  }
 
  private:
   struct Block {
@@ -45,6 +60,9 @@ class LineIndex {
 
   std::vector<Block> blocks_;
   std::vector<qsizetype> first_line_;  // the first line of each block, then the count of lines
+  // The block found last: lines are mostly looked up near the one before
+  // (painting, measuring every line of a text put in).
+  mutable std::size_t hint_ = 0;
 };
 
 // Appends to `out` every line start s of `text` with from <= s <= to

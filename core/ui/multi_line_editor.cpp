@@ -224,15 +224,11 @@ qsizetype MultiLineEditor::validPosition(qsizetype pos) const {
 }
 
 void MultiLineEditor::measureLongestLine(qsizetype first_line, qsizetype last_line) {
-  qsizetype longest = -1;
-  for (qsizetype line = first_line; line <= last_line; ++line) {
-    const qsizetype chars = lineEnd(line) - lineStart(line);
-    if (chars > longest_chars_) {
-      longest_chars_ = chars;
-      longest = line;
-    }
+  const auto [longest, chars] = store_.longestLine(first_line, last_line);
+  if (chars > longest_chars_) {
+    longest_chars_ = chars;
+    layoutLine(longest);  // laying it out notes its width
   }
-  if (longest >= 0) layoutLine(longest);  // laying it out notes its width
 }
 
 void MultiLineEditor::setReadOnly(bool read_only) {

@@ -33,8 +33,34 @@ qsizetype SizeOf(const TextSpans& spans) {
 
 TextStore::TextStore() = default;
 
+template <typename Found>
+void TextStore::scanStarts(qsizetype from, qsizetype to, Found found) const {
+  // s starts a line when the character before it, at p = s - 1, is LF, or
+  // is CR not followed by LF.
+  const qsizetype size = this->size();
+  qsizetype p = from - 1;
+  for (std::size_t run = runAt(p); p < to && run < runs_.size(); ++run) {
+    const qsizetype start = run == 0 ? 0 : ends_[run - 1];
+    const qsizetype end = ends_[run];
+    const char16_t* const chars = runs_[run].chars - start;  // indexed by position
+    for (const qsizetype stop = std::min(end, to); p < stop; ++p) {
+      const char16_t c = chars[p];
+      if (c > u'\r') continue;
+      if (c == u'\n') {
+        found(p + 1);
+      } else if (c == u'\r') {
+        const char16_t next = p + 1 < end ? chars[p + 1] : p + 1 < size ? at(p + 1).unicode() : u'\0';
+        if (next != u'\n') found(p + 1);
+      }
+    }
+  }
+}
+
 std::size_t TextStore::runAt(qsizetype pos) const {
-  return static_cast<std::size_t>(std::upper_bound(ends_.begin(), ends_.end(), pos) - ends_.begin());
+  const std::size_t hint = hint_;
+  if (hint < ends_.size() && pos < ends_[hint] && (hint == 0 || ends_[hint - 1] <= pos)) return hint;
+  hint_ = static_cast<std::size_t>(std::upper_bound(ends_.begin(), ends_.end(), pos) - ends_.begin());
+  return hint_;
 }
 
 QChar TextStore::at(qsizetype pos) const {
@@ -80,9 +106,12 @@ void TextStore::setText(const QString& text) {
     runs_.push_back(TextSpan{buffer, CharsOf(buffer->chars), text.size()});
     ends_.push_back(text.size());
   }
-  std::vector<qsizetype> starts;
-  scanStarts(1, size(), starts);
-  lines_.reset(std::move(starts));
+  indexAllLines();
+}
+
+void TextStore::indexAllLines() {
+  lines_.clear();
+  scanStarts(1, size(), [this](qsizetype start) { lines_.append(start); });
 }
 
 TextSpans TextStore::put(const QString& text) {
@@ -178,37 +207,48 @@ TextSpans TextStore::replace(qsizetype pos, qsizetype removed, const TextSpans& 
   }
   recountFrom(from == 0 ? 0 : from - 1);
   const qsizetype added = SizeOf(inserted);
-  std::vector<qsizetype> fresh;
   if (whole) {
-    scanStarts(1, size(), fresh);
-    lines_.reset(std::move(fresh));
+    indexAllLines();
   } else {
-    scanStarts(std::max<qsizetype>(pos, 1), pos + added, fresh);
+    std::vector<qsizetype> fresh;
+    scanStarts(std::max<qsizetype>(pos, 1), pos + added, [&fresh](qsizetype start) { fresh.push_back(start); });
     lines_.replace(pos, removed, added, fresh);
   }
   return taken;
 }
 
-void TextStore::scanStarts(qsizetype from, qsizetype to, std::vector<qsizetype>& out) const {
-  // s starts a line when the character before it, at p = s - 1, is LF, or
-  // is CR not followed by LF.
-  const qsizetype size = this->size();
-  qsizetype p = from - 1;
-  for (std::size_t run = runAt(p); p < to && run < runs_.size(); ++run) {
-    const qsizetype start = run == 0 ? 0 : ends_[run - 1];
-    const qsizetype end = ends_[run];
-    const char16_t* const chars = runs_[run].chars - start;  // indexed by position
-    for (const qsizetype stop = std::min(end, to); p < stop; ++p) {
-      const char16_t c = chars[p];
-      if (c > u'\r') continue;
-      if (c == u'\n') {
-        out.push_back(p + 1);
-      } else if (c == u'\r') {
-        const char16_t next = p + 1 < end ? chars[p + 1] : p + 1 < size ? at(p + 1).unicode() : u'\0';
-        if (next != u'\n') out.push_back(p + 1);
+
+std::pair<qsizetype, qsizetype> TextStore::longestLine(qsizetype first, qsizetype last) const {
+  // Each line runs from its start to the next line's start less its line
+  // break, so that a walk over the starts finds them all; the characters
+  // before each start are read in the run found last.
+  qsizetype longest = -1;
+  qsizetype chars = -1;
+  qsizetype start = -1;
+  std::size_t run = 0;
+  qsizetype run_start = 0;
+  const auto char_at = [&](qsizetype pos) {
+    if (pos < run_start || pos >= ends_[run]) {
+      run = runAt(pos);
+      run_start = run == 0 ? 0 : ends_[run - 1];
+    }
+    return runs_[run].chars[pos - run_start];
+  };
+  lines_.forEachStart(first, std::min(last + 1, lines_.count() - 1), [&](qsizetype line, qsizetype next) {
+    if (line > first) {
+      const qsizetype breaks = char_at(next - 1) == u'\n' && next - 2 >= start && char_at(next - 2) == u'\r' ? 2 : 1;
+      if (next - start - breaks > chars) {
+        chars = next - start - breaks;
+        longest = line - 1;
       }
     }
+    start = next;
+  });
+  if (last + 1 >= lines_.count() && first <= last && size() - start > chars) {
+    chars = size() - start;
+    longest = last;
   }
+  return {longest, chars};
 }
 
 qsizetype TextStore::lineEnd(qsizetype line) const {

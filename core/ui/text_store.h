@@ -72,6 +72,9 @@ class TextStore {
   // The end of the line's characters, before its line break.
   qsizetype lineEnd(qsizetype line) const;
   qsizetype lineAt(qsizetype pos) const { return lines_.lineAt(pos); }
+  // The first of the lines first to last with the most characters, and
+  // how many it has (line breaks not counted).
+  std::pair<qsizetype, qsizetype> longestLine(qsizetype first, qsizetype last) const;
   // How many runs the text is made of.
   qsizetype runs() const { return static_cast<qsizetype>(runs_.size()); }
 
@@ -81,11 +84,16 @@ class TextStore {
   // Splits the run holding pos so that a run starts there; its index.
   std::size_t cutAt(qsizetype pos);
   void recountFrom(std::size_t run);
-  // Appends to `out` every line start s with from <= s <= to (from >= 1).
-  void scanStarts(qsizetype from, qsizetype to, std::vector<qsizetype>& out) const;
+  // Calls found(s) for every line start s with from <= s <= to (from >= 1),
+  // in order.
+  template <typename Found>
+  void scanStarts(qsizetype from, qsizetype to, Found found) const;
+  // The line index made afresh from the whole text.
+  void indexAllLines();
 
   TextSpans runs_;
   std::vector<qsizetype> ends_;  // where each run ends
+  mutable std::size_t hint_ = 0;  // the run found last
   std::shared_ptr<TextBuffer> typed_;
   LineIndex lines_;
   mutable QString whole_;
