@@ -23,7 +23,7 @@
 // - KeyInBigTextUntilPainted: in a design list of 10^6 lines put by the
 //   program, a digit, Enter and Backspace, each until painted, at the
 //   start, in the middle and at the end of the list, in turns, so that each
-//   place comes after another far from it; the slowest at each place;
+//   place comes after another far from it; the slowest key at each place;
 // - LongLineUntilPainted: on a line of 10^6 characters among short lines, a
 //   keystroke, Left, Down onto the line, a click on it and a wheel step,
 //   each until painted, in turns with the same steps on a QPlainTextEdit set
@@ -397,8 +397,9 @@ void BM_StallAfterPaste(benchmark::State& state) {
 
 // In a design list of 10^6 lines put by the program: rounds of a digit,
 // Enter, Backspace and Backspace at the start, in the middle and at the
-// end, each key until painted; the slowest key at each place over the
-// rounds.
+// end, each key until painted. Each key at each place reports its fastest
+// over the rounds, as the other steps here do; a place reports its slowest
+// key, and the slowest of all keys over all rounds is reported beside.
 void BM_KeyInBigTextUntilPainted(benchmark::State& state) {
   const QString design = QString::fromStdString(bench::DesignList(state.range(0)));
   std::unique_ptr<Form5> window;
@@ -410,21 +411,25 @@ void BM_KeyInBigTextUntilPainted(benchmark::State& state) {
   ui.Text1->setText(design);
   QApplication::processEvents();
   const char* const kPlaces[] = {"start", "middle", "end"};
-  double slowest[3] = {0, 0, 0};
-  double fastest = 1e300;
+  constexpr int kKeys = 4;
+  double fastest[3][kKeys];
+  for (auto& place : fastest) std::fill(std::begin(place), std::end(place), 1e300);
+  double slowest = 0;
   for (auto _ : state) {
     double round = 0;
     for (int place = 0; place < 3; ++place) {
       const qsizetype size = design.size();  // the list is as put at each place
       editor->setCursorPosition(place == 0 ? 0 : place == 1 ? design.indexOf(u'\n', size / 2) + 1 : size);
       IdleFor(20);
+      int step = 0;
       const auto key = [&](int code, const QString& text) {
         const auto t0 = Clock::now();
         SendKey(editor, code, Qt::NoModifier, text);
         if (!PaintedWithin(painted)) state.SkipWithError("a keystroke painted nothing");
         const double ms = Ms(Clock::now() - t0);
-        slowest[place] = std::max(slowest[place], ms);
-        fastest = std::min(fastest, ms);
+        fastest[place][step] = std::min(fastest[place][step], ms);
+        ++step;
+        slowest = std::max(slowest, ms);
         round += ms;
         IdleFor(20);
       };
@@ -436,8 +441,11 @@ void BM_KeyInBigTextUntilPainted(benchmark::State& state) {
     if (ui.Text1->text() != design) state.SkipWithError("the list in Text1 changed");
     state.SetIterationTime(1e-3 * round);
   }
-  for (int place = 0; place < 3; ++place) state.counters[std::string(kPlaces[place]) + "_slowest_ms"] = slowest[place];
-  state.counters["fastest_ms"] = fastest;
+  for (int place = 0; place < 3; ++place) {
+    state.counters[std::string(kPlaces[place]) + "_key_ms"] =
+        *std::max_element(std::begin(fastest[place]), std::end(fastest[place]));
+  }
+  state.counters["slowest_key_ms"] = slowest;
   window->Window()->close();
   QApplication::processEvents();
 }
