@@ -37,14 +37,16 @@ class LineIndex {
   // The line that holds the position (the last line starting at or before it).
   qsizetype lineAt(qsizetype pos) const;
   // Calls f(line, start) for the lines first to last, in order, at the
-  // cost of a walk over their starts.
+  // cost of a walk over their starts, until f returns false.
   template <typename F>
   void forEachStart(qsizetype first, qsizetype last, F f) const {
     if (first > last) return;
     auto [b, i] = find(first);
     for (qsizetype line = first; line <= last; ++b, i = 0) {
       const Block& block = blocks_[b];
-      for (; i < block.starts.size() && line <= last; ++i, ++line) f(line, block.starts[i] + block.offset);
+      for (; i < block.starts.size() && line <= last; ++i, ++line) {
+        if (!f(line, block.starts[i] + block.offset)) return;
+      }
     }
   }
 

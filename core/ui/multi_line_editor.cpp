@@ -19,6 +19,7 @@
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace tarnix {
@@ -321,18 +322,21 @@ void MultiLineEditor::measureWidestAgain(qsizetype first_line, qsizetype last_li
   // that a run of Backspaces on the longest line makes no pass over a long
   // listing.
   if (!lengths_kept_) {
-    for (qsizetype line = 0; line < lines_.count(); ++line) countLineLength(lineEnd(line) - lineStart(line), 1);
+    // Counted first in a hash table, as a long listing has few lengths.
+    std::unordered_map<qsizetype, qsizetype> counts;
+    store_.forEachLineLength(0, lines_.count() - 1, [](qsizetype) { return true; },
+                             [&counts](qsizetype, qsizetype chars) {
+                               ++counts[chars];
+                               return true;
+                             });
+    line_lengths_.insert(counts.begin(), counts.end());
     lengths_kept_ = true;
   }
   longest_chars_ = line_lengths_.empty() ? 0 : line_lengths_.rbegin()->first;
-  const auto longest_in = [this](qsizetype from, qsizetype to) {
-    for (qsizetype line = from; line <= to; ++line) {
-      if (lineEnd(line) - lineStart(line) == longest_chars_) return line;
-    }
-    return qsizetype{-1};
-  };
-  qsizetype longest = longest_in(first_line, last_line);
-  if (longest < 0) longest = longest_in(0, lines_.count() - 1);
+  // Found by the line starts alone, reading the text only at lines of
+  // about that length.
+  qsizetype longest = store_.lineOfLength(first_line, last_line, longest_chars_);
+  if (longest < 0) longest = store_.lineOfLength(0, lines_.count() - 1, longest_chars_);
   widest_seen_ = 0;
   widest_line_ = -1;
   layoutLine(std::max<qsizetype>(longest, 0));  // laying a line out notes its width

@@ -218,37 +218,31 @@ TextSpans TextStore::replace(qsizetype pos, qsizetype removed, const TextSpans& 
 }
 
 
+
 std::pair<qsizetype, qsizetype> TextStore::longestLine(qsizetype first, qsizetype last) const {
-  // Each line runs from its start to the next line's start less its line
-  // break, so that a walk over the starts finds them all; the characters
-  // before each start are read in the run found last.
   qsizetype longest = -1;
   qsizetype chars = -1;
-  qsizetype start = -1;
-  std::size_t run = 0;
-  qsizetype run_start = 0;
-  const auto char_at = [&](qsizetype pos) {
-    if (pos < run_start || pos >= ends_[run]) {
-      run = runAt(pos);
-      run_start = run == 0 ? 0 : ends_[run - 1];
-    }
-    return runs_[run].chars[pos - run_start];
-  };
-  lines_.forEachStart(first, std::min(last + 1, lines_.count() - 1), [&](qsizetype line, qsizetype next) {
-    if (line > first) {
-      const qsizetype breaks = char_at(next - 1) == u'\n' && next - 2 >= start && char_at(next - 2) == u'\r' ? 2 : 1;
-      if (next - start - breaks > chars) {
-        chars = next - start - breaks;
-        longest = line - 1;
-      }
-    }
-    start = next;
-  });
-  if (last + 1 >= lines_.count() && first <= last && size() - start > chars) {
-    chars = size() - start;
-    longest = last;
-  }
+  forEachLineLength(
+      first, last, [&](qsizetype with_break) { return with_break - 1 > chars; },
+      [&](qsizetype line, qsizetype n) {
+        if (n > chars) {
+          chars = n;
+          longest = line;
+        }
+        return true;
+      });
   return {longest, chars};
+}
+
+qsizetype TextStore::lineOfLength(qsizetype first, qsizetype last, qsizetype chars) const {
+  qsizetype found = -1;
+  forEachLineLength(
+      first, last, [chars](qsizetype with_break) { return with_break == chars + 1 || with_break == chars + 2; },
+      [&](qsizetype line, qsizetype n) {
+        if (n == chars) found = line;
+        return found < 0;
+      });
+  return found;
 }
 
 qsizetype TextStore::lineEnd(qsizetype line) const {

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -72,9 +73,19 @@ class TextStore {
   // The end of the line's characters, before its line break.
   qsizetype lineEnd(qsizetype line) const;
   qsizetype lineAt(qsizetype pos) const { return lines_.lineAt(pos); }
+  // Walks over the lines first to last by their starts, reading only the
+  // characters before each start: calls f(line, chars), chars the line's
+  // length without its line break, until f returns false. `maybe(length)`
+  // tells whether a line of `length` characters with its line break (one
+  // or two more than chars) is of interest; the others are passed over
+  // without reading the text.
+  template <typename Maybe, typename F>
+  void forEachLineLength(qsizetype first, qsizetype last, Maybe maybe, F f) const;
   // The first of the lines first to last with the most characters, and
   // how many it has (line breaks not counted).
   std::pair<qsizetype, qsizetype> longestLine(qsizetype first, qsizetype last) const;
+  // The first of the lines first to last with `chars` characters, or -1.
+  qsizetype lineOfLength(qsizetype first, qsizetype last, qsizetype chars) const;
   // How many runs the text is made of.
   qsizetype runs() const { return static_cast<qsizetype>(runs_.size()); }
 
@@ -99,5 +110,31 @@ class TextStore {
   mutable QString whole_;
   mutable bool whole_kept_ = false;
 };
+
+template <typename Maybe, typename F>
+void TextStore::forEachLineLength(qsizetype first, qsizetype last, Maybe maybe, F f) const {
+  // Each line runs from its start to the next line's start less its line
+  // break; the characters before each start are read in the run found last.
+  std::size_t run = 0;
+  qsizetype run_start = 0;
+  const auto char_at = [&](qsizetype pos) {
+    if (pos < run_start || pos >= ends_[run]) {
+      run = runAt(pos);
+      run_start = run == 0 ? 0 : ends_[run - 1];
+    }
+    return runs_[run].chars[pos - run_start];
+  };
+  qsizetype start = -1;
+  bool go_on = true;
+  lines_.forEachStart(first, std::min(last + 1, lines_.count() - 1), [&](qsizetype line, qsizetype next) {
+    if (line > first && maybe(next - start)) {
+      const qsizetype breaks = char_at(next - 1) == u'\n' && next - 2 >= start && char_at(next - 2) == u'\r' ? 2 : 1;
+      go_on = f(line - 1, next - start - breaks);
+    }
+    start = next;
+    return go_on;
+  });
+  if (go_on && first <= last && last + 1 >= lines_.count()) f(last, size() - start);
+}
 
 }  // namespace tarnix

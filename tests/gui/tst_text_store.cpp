@@ -37,11 +37,27 @@ void CheckAgrees(const TextStore& store, const QString& text) {
     QCOMPARE(store.view(from, n, scratch).toString(), text.mid(from, n));
     QCOMPARE(store.mid(from, n), text.mid(from, n));
   }
+  qsizetype longest = 0;
   for (qsizetype line = 0; line < store.lineCount(); ++line) {
     const qsizetype start = store.lineStart(line);
     const qsizetype end = store.lineEnd(line);
     for (qsizetype pos = start; pos <= end; ++pos) QCOMPARE(store.lineAt(pos), line);
+    if (end - start > store.lineEnd(longest) - store.lineStart(longest)) longest = line;
   }
+  // The longest line, and the first line of each length, as the walks over
+  // the line starts find them.
+  const qsizetype last = store.lineCount() - 1;
+  QCOMPARE(store.longestLine(0, last), std::make_pair(longest, store.lineEnd(longest) - store.lineStart(longest)));
+  for (qsizetype line = 0; line <= last; line += 1 + last / 50) {
+    const qsizetype chars = store.lineEnd(line) - store.lineStart(line);
+    const qsizetype found = store.lineOfLength(line / 2, last, chars);
+    QVERIFY(found >= line / 2 && found <= line);
+    QCOMPARE(store.lineEnd(found) - store.lineStart(found), chars);
+    for (qsizetype before = line / 2; before < found; ++before) {
+      QVERIFY(store.lineEnd(before) - store.lineStart(before) != chars);
+    }
+  }
+  QCOMPARE(store.lineOfLength(0, last, store.size() + 1), -1);
 }
 
 // The line starts of a string, found by hand: after an LF, or a CR not
