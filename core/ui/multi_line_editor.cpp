@@ -467,20 +467,29 @@ bool MultiLineEditor::keepsLayout(qsizetype line) const {
 
 std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
   const qsizetype start = lineStart(line);
-  QString scratch;
-  const QStringView chars = store_.view(start, lineEnd(line) - start, scratch);
   const bool preedit = !preedit_.isEmpty() && line == lines_.lineAt(caret_);
   const bool keep = keepsLayout(line);
+  // Found at the same place with no edit since, a layout needs no
+  // comparing of its characters (the caret's blink, a click, a scroll), nor
+  // its line's characters in one piece, which a line typed on stands in
+  // several runs of the store for.
+  auto kept = kept_layouts_.end();
   if (keep) {
-    // Found at the same place with no edit since, a layout needs no
-    // comparing of its characters (the caret's blink, a click, a scroll).
-    const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](KeptLayout& kept) {
-      if (kept.start == start && kept.edits == edits_) return true;
-      if (kept.layout->text() != chars || kept.layout->font() != font()) return false;
-      kept.start = start;
-      kept.edits = edits_;
-      return true;
-    });
+    kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(),
+                        [&](const KeptLayout& kept) { return kept.start == start && kept.edits == edits_; });
+  }
+  QString scratch;
+  const QStringView chars =
+      kept == kept_layouts_.end() ? store_.view(start, lineEnd(line) - start, scratch) : QStringView();
+  if (keep) {
+    if (kept == kept_layouts_.end()) {
+      kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](KeptLayout& kept) {
+        if (kept.layout->text() != chars || kept.layout->font() != font()) return false;
+        kept.start = start;
+        kept.edits = edits_;
+        return true;
+      });
+    }
     if (kept != kept_layouts_.end()) {
       std::rotate(kept_layouts_.begin(), kept, kept + 1);
       noteLineWidth(kept_layouts_.front().layout->lineAt(0).naturalTextWidth(), line);

@@ -3,8 +3,9 @@
 // history (text_store.h, line_index.h, undo_history.h), and draws, scrolls
 // and turns the user's keys, clicks and drags into edits of that store. It
 // lays out and paints only the lines on the screen, so that a listing of
-// millions of records shows as fast as it is appended. CR LF, a lone CR and a lone LF
-// each end a line; a line break the user types or pastes becomes CR LF.
+// millions of records shows as fast as it is appended. CR LF, a lone CR and
+// a lone LF each end a line; a line break the user types or pastes becomes
+// CR LF.
 // Lines never wrap; both scroll bars are always on.
 #pragma once
 
@@ -172,7 +173,7 @@ class MultiLineEditor : public QAbstractScrollArea {
   bool handleEditKey(QKeyEvent* event);
 
   TextStore store_;
-  const LineIndex& lines_ = store_.lines();
+  const LineIndex& lines_ = store_.lines();  // the store's line starts
   UndoHistory history_;
   qsizetype caret_ = 0;
   qsizetype anchor_ = 0;

@@ -1,17 +1,20 @@
 // The text of a multi-line box, CR LF and all, as it is edited: runs of
 // characters laid over the texts put in, with the index of its line starts.
 //
-// A text put in whole (by the program, or pasted) is kept as the caller's
-// own string, shared and never copied: a design list pasted from the
-// clipboard stays the clipboard's characters for as long as it is shown.
-// Typed characters go into small buffers of the store's own. An edit
-// splits and joins runs only: it never copies or moves the whole text, so
-// that a keystroke costs the same at the start of 10^6 lines as at their
-// end. The characters of a run never change once written; an undo step
-// refers to the runs it took out (TextSpans) instead of copying them.
+// A text put in (by the program, or pasted) longer than a few hundred
+// characters is kept as the caller's own string, shared and never copied:
+// a design list pasted from the clipboard stays the clipboard's characters
+// for as long as it is shown. Typed characters go into small buffers of the
+// store's own. The characters of a run never change once written; an undo
+// step refers to the runs it took out (TextSpans) instead of copying them.
 //
-// Whole-text readers get the text built once and kept until the next edit
-// (or the string put in itself, while no edit touched it).
+// Costs: a character, a line's start or the line of a position is a search
+// over the runs and the line blocks; an edit costs its own characters and a
+// pass over the runs and the line blocks (typing in a row adds no run), and
+// never copies or moves the whole text, so that a keystroke costs the same
+// at the start of 10^6 lines as at their end. Whole-text readers get the
+// string put in itself while no edit touched it, else the text built once
+// and kept until the next edit.
 #pragma once
 
 #include <QString>
