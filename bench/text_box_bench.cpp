@@ -22,8 +22,9 @@
 //   of a 1 ms timer;
 // - KeyInBigTextUntilPainted: in a design list of 10^6 lines put by the
 //   program, a digit, Enter and Backspace, each until painted, at the
-//   start, in the middle and at the end of the list, in turns, so that each
-//   place comes after another far from it; the slowest key at each place;
+//   start, in the middle, at the end of the list and on its longest line,
+//   in turns, so that each place comes after another far from it; the
+//   slowest key at each place;
 // - LongLineUntilPainted: on a line of 10^6 characters among short lines, a
 //   keystroke, Left, Down onto the line, a click on it and a wheel step,
 //   each until painted, in turns with the same steps on a QPlainTextEdit set
@@ -396,8 +397,9 @@ void BM_StallAfterPaste(benchmark::State& state) {
 }
 
 // In a design list of 10^6 lines put by the program: rounds of a digit,
-// Enter, Backspace and Backspace at the start, in the middle and at the
-// end, each key until painted. Each key at each place reports its fastest
+// Enter, Backspace and Backspace at the start, in the middle, at the end
+// and in the middle of the longest line (whose split sends the box looking
+// for the longest line left), each key until painted. Each key at each place reports its fastest
 // over the rounds, as the other steps here do; a place reports its slowest
 // key, and the slowest of all keys over all rounds is reported beside.
 void BM_KeyInBigTextUntilPainted(benchmark::State& state) {
@@ -410,16 +412,27 @@ void BM_KeyInBigTextUntilPainted(benchmark::State& state) {
   editor->setFocus();
   ui.Text1->setText(design);
   QApplication::processEvents();
-  const char* const kPlaces[] = {"start", "middle", "end"};
+  const char* const kPlaces[] = {"start", "middle", "end", "longest_line"};
   constexpr int kKeys = 4;
-  double fastest[3][kKeys];
+  double fastest[4][kKeys];
   for (auto& place : fastest) std::fill(std::begin(place), std::end(place), 1e300);
   double slowest = 0;
+  qsizetype longest_middle = 0;
+  for (qsizetype start = 0, longest = 0; start < design.size();) {
+    const qsizetype end = design.indexOf(QStringLiteral("\r\n"), start);
+    if (end < 0) break;
+    if (end - start > longest) {
+      longest = end - start;
+      longest_middle = start + longest / 2;
+    }
+    start = end + 2;
+  }
   for (auto _ : state) {
     double round = 0;
-    for (int place = 0; place < 3; ++place) {
+    for (int place = 0; place < 4; ++place) {
       const qsizetype size = design.size();  // the list is as put at each place
-      editor->setCursorPosition(place == 0 ? 0 : place == 1 ? design.indexOf(u'\n', size / 2) + 1 : size);
+      const qsizetype at[] = {0, design.indexOf(u'\n', size / 2) + 1, size, longest_middle};
+      editor->setCursorPosition(at[place]);
       IdleFor(20);
       int step = 0;
       const auto key = [&](int code, const QString& text) {
@@ -441,7 +454,7 @@ void BM_KeyInBigTextUntilPainted(benchmark::State& state) {
     if (ui.Text1->text() != design) state.SkipWithError("the list in Text1 changed");
     state.SetIterationTime(1e-3 * round);
   }
-  for (int place = 0; place < 3; ++place) {
+  for (int place = 0; place < 4; ++place) {
     state.counters[std::string(kPlaces[place]) + "_key_ms"] =
         *std::max_element(std::begin(fastest[place]), std::end(fastest[place]));
   }

@@ -51,6 +51,7 @@ void LineIndex::append(qsizetype start) {
     first_line_.push_back(first_line_.back());
   }
   blocks_.back().starts.push_back(start - blocks_.back().offset);
+  blocks_.back().longest = -1;
   ++first_line_.back();
 }
 
@@ -125,7 +126,16 @@ void LineIndex::replace(qsizetype pos, qsizetype removed, qsizetype inserted, co
                   blocks_.end());
     recount();
   }
-  if (fresh.empty()) return;
+  if (!fresh.empty()) insert(gone, fresh);
+  // The lines whose characters may have changed, from the one before the
+  // edit to the first one that only moved, stand in blocks whose longest
+  // line is found again when next asked for.
+  const std::size_t from_block = find(gone - 1).first;
+  const std::size_t to_block = find(std::min<qsizetype>(gone + static_cast<qsizetype>(fresh.size()), count() - 1)).first;
+  for (std::size_t b = from_block; b <= to_block; ++b) blocks_[b].longest = -1;
+}
+
+void LineIndex::insert(qsizetype gone, const std::vector<qsizetype>& fresh) {
   // The new starts go after the line before them, in its block; a block
   // grown too big is split.
   const auto [b, i] = find(gone - 1);

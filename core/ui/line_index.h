@@ -7,7 +7,10 @@
 // and moves the later blocks by their offsets, so that a keystroke costs
 // the same at the start of a text of millions of lines as at its end, and
 // no edit moves all the starts. Finding a line or the line of a position
-// is a search over the blocks, then within one.
+// is a search over the blocks, then within one. Each block also keeps the
+// most characters of a line starting in it, found when first asked for
+// after an edit of the block, so that the longest lines are found without
+// reading every line.
 #pragma once
 
 #include <QStringView>
@@ -36,16 +39,37 @@ class LineIndex {
   qsizetype start(qsizetype line) const;
   // The line that holds the position (the last line starting at or before it).
   qsizetype lineAt(qsizetype pos) const;
-  // Calls f(line, start) for the lines first to last, in order, at the
-  // cost of a walk over their starts, until f returns false.
-  template <typename F>
-  void forEachStart(qsizetype first, qsizetype last, F f) const {
+  // Calls f(line, n) for the lines first to last, in order, that have at
+  // least `at_least` characters (read anew for each line), until f returns
+  // false; n is the line's characters, as chars(start, next start) counts
+  // them, with a next start of -1 for the last line. A block of lines all
+  // shorter is passed over by its longest line, once that is known.
+  template <typename Chars, typename F>
+  void forEachLongLine(qsizetype first, qsizetype last, const qsizetype& at_least, Chars chars, F f) const {
     if (first > last) return;
     auto [b, i] = find(first);
-    for (qsizetype line = first; line <= last; ++b, i = 0) {
+    for (qsizetype line = first; line <= last && b < blocks_.size(); ++b, i = 0) {
       const Block& block = blocks_[b];
-      for (; i < block.starts.size() && line <= last; ++i, ++line) {
-        if (!f(line, block.starts[i] + block.offset)) return;
+      const std::size_t size = block.starts.size();
+      const qsizetype next_block = b + 1 < blocks_.size() ? blocks_[b + 1].first() : -1;
+      const auto length = [&](std::size_t j) {
+        return chars(block.starts[j] + block.offset, j + 1 < size ? block.starts[j + 1] + block.offset : next_block);
+      };
+      // Only a block walked whole is measured: an edit's few lines are not.
+      if (at_least > 0 && i == 0 && line + static_cast<qsizetype>(size) - 1 <= last) {
+        if (block.longest < 0) {
+          qsizetype longest = 0;
+          for (std::size_t j = 0; j < size; ++j) longest = std::max(longest, length(j));
+          block.longest = longest;
+        }
+        if (block.longest < at_least) {
+          line += static_cast<qsizetype>(size);
+          continue;
+        }
+      }
+      for (; i < size && line <= last; ++i, ++line) {
+        const qsizetype n = length(i);
+        if (n >= at_least && !f(line, n)) return;
       }
     }
   }
@@ -54,11 +78,16 @@ class LineIndex {
   struct Block {
     qsizetype offset = 0;  // added to each of `starts`
     std::vector<qsizetype> starts;
+    // The most characters of a line starting here, -1 until found after an
+    // edit of the block or of the line before it.
+    mutable qsizetype longest = -1;
     qsizetype first() const { return starts.front() + offset; }
   };
   // The block that holds the line, and the line's place in it.
   std::pair<std::size_t, std::size_t> find(qsizetype line) const;
   void recount();
+  // Puts `fresh` in after the line gone - 1.
+  void insert(qsizetype gone, const std::vector<qsizetype>& fresh);
 
   std::vector<Block> blocks_;
   std::vector<qsizetype> first_line_;  // the first line of each block, then the count of lines

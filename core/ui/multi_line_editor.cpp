@@ -324,11 +324,10 @@ void MultiLineEditor::measureWidestAgain(qsizetype first_line, qsizetype last_li
   if (!lengths_kept_) {
     // Counted first in a hash table, as a long listing has few lengths.
     std::unordered_map<qsizetype, qsizetype> counts;
-    store_.forEachLineLength(0, lines_.count() - 1, [](qsizetype) { return true; },
-                             [&counts](qsizetype, qsizetype chars) {
-                               ++counts[chars];
-                               return true;
-                             });
+    store_.forEachLineLength(0, lines_.count() - 1, 0, [&counts](qsizetype, qsizetype chars) {
+      ++counts[chars];
+      return true;
+    });
     line_lengths_.insert(counts.begin(), counts.end());
     lengths_kept_ = true;
   }

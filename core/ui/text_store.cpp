@@ -221,27 +221,21 @@ TextSpans TextStore::replace(qsizetype pos, qsizetype removed, const TextSpans& 
 
 std::pair<qsizetype, qsizetype> TextStore::longestLine(qsizetype first, qsizetype last) const {
   qsizetype longest = -1;
-  qsizetype chars = -1;
-  forEachLineLength(
-      first, last, [&](qsizetype with_break) { return with_break - 1 > chars; },
-      [&](qsizetype line, qsizetype n) {
-        if (n > chars) {
-          chars = n;
-          longest = line;
-        }
-        return true;
-      });
-  return {longest, chars};
+  qsizetype at_least = 0;  // one more than the most found so far
+  forEachLineLength(first, last, at_least, [&](qsizetype line, qsizetype n) {
+    longest = line;
+    at_least = n + 1;
+    return true;
+  });
+  return {longest, at_least - 1};
 }
 
 qsizetype TextStore::lineOfLength(qsizetype first, qsizetype last, qsizetype chars) const {
   qsizetype found = -1;
-  forEachLineLength(
-      first, last, [chars](qsizetype with_break) { return with_break == chars + 1 || with_break == chars + 2; },
-      [&](qsizetype line, qsizetype n) {
-        if (n == chars) found = line;
-        return found < 0;
-      });
+  forEachLineLength(first, last, chars, [&](qsizetype line, qsizetype n) {
+    if (n == chars) found = line;
+    return found < 0;
+  });
   return found;
 }
 

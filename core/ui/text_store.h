@@ -77,13 +77,11 @@ class TextStore {
   qsizetype lineEnd(qsizetype line) const;
   qsizetype lineAt(qsizetype pos) const { return lines_.lineAt(pos); }
   // Walks over the lines first to last by their starts, reading only the
-  // characters before each start: calls f(line, chars), chars the line's
-  // length without its line break, until f returns false. `maybe(length)`
-  // tells whether a line of `length` characters with its line break (one
-  // or two more than chars) is of interest; the others are passed over
-  // without reading the text.
-  template <typename Maybe, typename F>
-  void forEachLineLength(qsizetype first, qsizetype last, Maybe maybe, F f) const;
+  // characters before each start: calls f(line, chars) for each line of at
+  // least `at_least` characters (read anew for each line), chars its
+  // characters without its line break, until f returns false.
+  template <typename F>
+  void forEachLineLength(qsizetype first, qsizetype last, const qsizetype& at_least, F f) const;
   // The first of the lines first to last with the most characters, and
   // how many it has (line breaks not counted).
   std::pair<qsizetype, qsizetype> longestLine(qsizetype first, qsizetype last) const;
@@ -114,8 +112,8 @@ class TextStore {
   mutable bool whole_kept_ = false;
 };
 
-template <typename Maybe, typename F>
-void TextStore::forEachLineLength(qsizetype first, qsizetype last, Maybe maybe, F f) const {
+template <typename F>
+void TextStore::forEachLineLength(qsizetype first, qsizetype last, const qsizetype& at_least, F f) const {
   // Each line runs from its start to the next line's start less its line
   // break; the characters before each start are read in the run found last.
   std::size_t run = 0;
@@ -127,17 +125,12 @@ void TextStore::forEachLineLength(qsizetype first, qsizetype last, Maybe maybe, 
     }
     return runs_[run].chars[pos - run_start];
   };
-  qsizetype start = -1;
-  bool go_on = true;
-  lines_.forEachStart(first, std::min(last + 1, lines_.count() - 1), [&](qsizetype line, qsizetype next) {
-    if (line > first && maybe(next - start)) {
-      const qsizetype breaks = char_at(next - 1) == u'\n' && next - 2 >= start && char_at(next - 2) == u'\r' ? 2 : 1;
-      go_on = f(line - 1, next - start - breaks);
-    }
-    start = next;
-    return go_on;
-  });
-  if (go_on && first <= last && last + 1 >= lines_.count()) f(last, size() - start);
+  const auto chars = [&](qsizetype start, qsizetype next) {
+    if (next < 0) return size() - start;
+    const bool crlf = char_at(next - 1) == u'\n' && next - 2 >= start && char_at(next - 2) == u'\r';
+    return next - start - (crlf ? 2 : 1);
+  };
+  lines_.forEachLongLine(first, last, at_least, chars, f);
 }
 
 }  // namespace tarnix

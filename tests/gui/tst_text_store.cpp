@@ -154,7 +154,27 @@ class TextStoreTest : public QObject {
       text.replace(pos, removed, inserted);
       store.replace(pos, removed, store.put(inserted));
       QCOMPARE(store.size(), text.size());
-      QCOMPARE(LineStartsOf(store), StartsOf(text));
+      const Starts starts = StartsOf(text);
+      QCOMPARE(LineStartsOf(store), starts);
+      // The longest line and a line of a given length, found by the blocks'
+      // longest lines kept between edits, against the lines of the string.
+      const auto chars = [&](qsizetype line) {
+        const qsizetype next = line + 1 < starts.size() ? starts[line + 1] : text.size() + 1;
+        const qsizetype end = line + 1 < starts.size() && text[next - 1] == u'\n' && next - 2 >= starts[line] &&
+                                      text[next - 2] == u'\r'
+                                  ? next - 2
+                                  : next - 1;
+        return end - starts[line];
+      };
+      qsizetype longest = 0;
+      for (qsizetype line = 1; line < starts.size(); ++line) {
+        if (chars(line) > chars(longest)) longest = line;
+      }
+      QCOMPARE(store.longestLine(0, starts.size() - 1), std::make_pair(longest, chars(longest)));
+      const qsizetype some = std::uniform_int_distribution<qsizetype>(0, starts.size() - 1)(random);
+      qsizetype first_alike = 0;
+      while (chars(first_alike) != chars(some)) ++first_alike;
+      QCOMPARE(store.lineOfLength(0, starts.size() - 1, chars(some)), first_alike);
       if (round % 200 == 0) CheckAgrees(store, text);
     }
     CheckAgrees(store, text);
