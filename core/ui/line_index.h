@@ -15,6 +15,7 @@
 
 #include <QStringView>
 #include <QtGlobal>
+#include <algorithm>
 #include <vector>
 
 namespace tarnix {
@@ -67,10 +68,15 @@ class LineIndex {
           continue;
         }
       }
+      // A block walked whole for every line is measured on the way.
+      const bool measure = at_least <= 0 && i == 0 && block.longest < 0 && line + static_cast<qsizetype>(size) - 1 <= last;
+      qsizetype longest = 0;
       for (; i < size && line <= last; ++i, ++line) {
         const qsizetype n = length(i);
+        longest = std::max(longest, n);
         if (n >= at_least && !f(line, n)) return;
       }
+      if (measure) block.longest = longest;
     }
   }
 
