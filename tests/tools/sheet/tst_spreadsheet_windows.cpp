@@ -560,6 +560,8 @@ class SpreadsheetWindowsTest : public QObject {
         << QStringList{"G11=1.40177", "H11=", "H12=", "K14=1895.754075 "} << "H13 in H11:H13" << none << 0;
     QTest::newRow("Ctrl+Shift+Home, then a plain Ctrl move selects one cell again")
         << "szjs" << QStringList{"B8", "CS+Home", "C+Down"} << QStringList{} << "A7" << none << 0;
+    QTest::newRow("a Ctrl move that cannot go further selects the framed cell")
+        << "szjs" << QStringList{"G11", "C+End", "C+A", "C+End", "Del"} << QStringList{} << "L39" << none << 0;
     QTest::newRow("Ctrl+PgDn and Ctrl+PgUp in a book of one sheet")
         << "szjs" << QStringList{"G11", "C+PgDn", "C+PgUp", "Del"} << QStringList{"G11=", "K14=1894.579665 "}
         << "G11" << none << 0;

@@ -623,6 +623,13 @@ class SheetTable final : public QTableView {
       event->accept();
       return;
     }
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::ShiftModifier) && MovesCurrentCell(*event)) {
+      QTableView::keyPressEvent(event);
+      // Where the move ends, the frame is the selection, also when it could
+      // not go further (the view changes nothing then).
+      setCurrentIndex(currentIndex());
+      return;
+    }
     if (state() != EditingState && event->modifiers() == Qt::NoModifier) {
       if (event->key() == Qt::Key_Delete) {
         // The current cell first: an undo makes it current again.

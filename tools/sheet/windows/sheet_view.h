@@ -17,6 +17,15 @@
 // the selected cells. A locked cell of a protected sheet may be current but
 // opens no editor, and typing there changes nothing.
 //
+// Ctrl with an arrow key, Home or End moves the current cell and the
+// selection together, as a spreadsheet does (see sheet::JumpTarget); with
+// Shift as well, the selection stretches from its anchor. Ctrl+PgDn and
+// Ctrl+PgUp turn to the next and the previous sheet, each sheet keeping its
+// current cell. With no editor open, Ctrl+Z undoes the last committed edit
+// (a typed value, or a Delete of any number of cells as one step) on the
+// sheet it was made on and selects its cells; Ctrl+Y and Ctrl+Shift+Z redo.
+// An open editor undoes its own typing.
+//
 // The grid sets raised and lowered characters (exponents, indices) smaller,
 // above or below the line, marks a cell that has a note with a small red
 // triangle in its top-right corner (the note is its tooltip), and lets a text
