@@ -481,8 +481,10 @@ class SpreadsheetWindowsTest : public QObject {
   // move, after which typing replaces the next cell's content; a refused
   // text keeps the current cell, the selection and the editor together on
   // the edited cell, whichever way the commit was tried; full-width digits
-  // read as numbers. Every session ends with the current cell the only one
-  // selected.
+  // read as numbers; Ctrl moves take the selection with the frame; Ctrl+Z
+  // and Ctrl+Y undo and redo committed edits. Every session ends with the
+  // current cell the only one selected, or with the range given, and every
+  // input cell not named holding what it held at opening.
   void keystrokesChangeOnlyTheMeantCells_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("steps");
