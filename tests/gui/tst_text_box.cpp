@@ -488,6 +488,27 @@ class TextBoxTest : public QObject {
       const QImage shown = longer->viewport()->grab().toImage();
       QCOMPARE(shown, reference->viewport()->grab().toImage());
     }
+    // Text typed at the start of the long line, and text being composed on
+    // it, show as in a box given that text afresh (the long line's kept
+    // layout is not the one before the typing).
+    longer->horizontalScrollBar()->setValue(0);
+    reference->horizontalScrollBar()->setValue(0);
+    longer->setCursorPosition(0);
+    QTest::keyClicks(longer, "K7+");
+    TextBox fresh_box;
+    MultiLineEditor* fresh = ShownEditor(fresh_box);
+    fresh_box.setText(longer->text());
+    for (MultiLineEditor* editor : {longer, fresh, reference}) editor->clearFocus();  // no caret drawn
+    QCOMPARE(longer->viewport()->grab().toImage(), fresh->viewport()->grab().toImage());
+    shorter_box.setText("K7+" + shorter + "\r\n7019,1,2");  // the same start as the long line
+    for (MultiLineEditor* editor : {longer, reference}) {
+      editor->setCursorPosition(23);
+      QInputMethodEvent compose(QString::fromUtf8("celiang 测量"), {});
+      QApplication::sendEvent(editor, &compose);
+    }
+    QCOMPARE(longer->viewport()->grab().toImage(), reference->viewport()->grab().toImage());
+    QInputMethodEvent done;
+    QApplication::sendEvent(longer, &done);
     // The caret's and a click's places along it stay those of the text.
     longer->setCursorPosition(2500);
     const QRect caret = static_cast<QWidget*>(longer)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -572,6 +593,25 @@ class TextBoxTest : public QObject {
     const QWidget* widget = editor;
     QCOMPARE(widget->inputMethodQuery(Qt::ImSurroundingText).toString(), QString::fromUtf8("K测"));
     QCOMPARE(widget->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+    // A commit replacing characters around the caret replaces those of
+    // them that the text has, a CR LF counting as one; one step to undo.
+    const auto replacing = [editor](const QString& text, int start, int length) {
+      QInputMethodEvent commit;
+      commit.setCommitString(text, start, length);
+      QApplication::sendEvent(editor, &commit);
+    };
+    box.setText("ab\r\ncd");
+    editor->setCursorPosition(6);
+    replacing("X", -9, 2);  // wholly before the text: put in at its start
+    QCOMPARE(box.text(), QString("Xab\r\ncd"));
+    QCOMPARE(editor->cursorPosition(), 7);
+    replacing("Y", -2, 9);  // on beyond its end
+    QCOMPARE(box.text(), QString("Xab\r\nY"));
+    replacing("Z", -3, 2);  // the CR LF and the letter before it
+    QCOMPARE(box.text(), QString("XaZY"));
+    QCOMPARE(editor->cursorPosition(), 4);  // still after the Y
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("Xab\r\nY"));
   }
 
   // Both scroll bars are always on; the wheel scrolls; a read-only box
