@@ -1292,6 +1292,7 @@ void MultiLineEditor::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   if (might_drag_) {
     might_drag_ = false;
+    dragging_ = false;
     moveCaret(positionAt(event->position().toPoint()), false);
     return;
   }
