@@ -250,9 +250,10 @@ TextSpans MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const 
 
 TextSpans MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const TextSpans& inserted) {
   ++edits_;
+  const qsizetype inserted_size = SizeOf(inserted);
+  followEditInClickedRanges(pos, removed, inserted_size);
   const bool listening = AccessibilityListening();
   const QString removed_text = listening ? store_.mid(pos, removed) : QString();
-  const qsizetype inserted_size = SizeOf(inserted);
   if (pos == 0 && removed == store_.size()) {
     TextSpans taken = store_.replace(pos, removed, inserted);
     longest_chars_ = 0;
@@ -593,19 +594,21 @@ void MultiLineEditor::noteLineWidth(qreal width, qsizetype line) const {
 int MultiLineEditor::lineHeight() const { return std::max(1, fontMetrics().height()); }
 
 int MultiLineEditor::visibleLines() const {
-  return std::max(1, (viewport()->height() - 2 * kMargin) / lineHeight());
+  return std::max(1, (viewport()->height() - contentOffset().y()) / lineHeight());
 }
 
 QPoint MultiLineEditor::contentOffset() const {
-  return QPoint(kMargin - horizontalScrollBar()->value(), kMargin);
+  return QPoint(kMargin - horizontalScrollBar()->value(), verticalScrollBar()->value() == 0 ? kMargin : 0);
 }
 
 void MultiLineEditor::updateScrollBars() {
   QScrollBar* vertical = verticalScrollBar();
-  const int visible = visibleLines();
-  const qsizetype beyond = std::max<qsizetype>(0, lines_.count() - visible);
+  // As in Qt's editor, the view scrolls down until the last line stands
+  // whole above a bottom margin, one pixel more than the top one.
+  const int at_bottom = std::max(1, (viewport()->height() - 2 * kMargin - 1) / lineHeight());
+  const qsizetype beyond = std::max<qsizetype>(0, lines_.count() - at_bottom);
   vertical->setRange(0, static_cast<int>(std::min<qsizetype>(beyond, INT_MAX)));
-  vertical->setPageStep(visible);
+  vertical->setPageStep(at_bottom);
   vertical->setSingleStep(1);
   QScrollBar* horizontal = horizontalScrollBar();
   // The widest line with its margins, counted in whole pixels as Qt's editor does.
@@ -639,11 +642,13 @@ QRect MultiLineEditor::caretRect() const {
 void MultiLineEditor::ensureCaretVisible() {
   const qsizetype line = lines_.lineAt(caret_);
   QScrollBar* vertical = verticalScrollBar();
-  const int visible = visibleLines();
   if (line < vertical->value()) {
     vertical->setValue(static_cast<int>(line));
-  } else if (line >= vertical->value() + visible) {
-    vertical->setValue(static_cast<int>(line - visible + 1));
+  } else if (line >= vertical->value() + visibleLines()) {
+    // The caret's line goes to the bottom of a view scrolled off the top
+    // margin, as in Qt's editor.
+    const qsizetype rows = std::max(1, viewport()->height() / lineHeight());
+    vertical->setValue(static_cast<int>(std::max<qsizetype>(1, line - rows + 1)));
   }
   const auto layout = layoutLine(line);
   const qreal x = layout->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line)));
@@ -666,6 +671,7 @@ void MultiLineEditor::setCursorPosition(qsizetype pos, bool select) {
 }
 
 void MultiLineEditor::moveCaret(qsizetype pos, bool select, bool keep_goal) {
+  page_caret_ = -1;
   caret_ = pos;
   if (!select) anchor_ = pos;
   if (!keep_goal) goal_x_ = -1;
@@ -706,10 +712,8 @@ qsizetype MultiLineEditor::moved(qsizetype pos, int how) const {
       break;
   }
   // Up and down keep the caret's x across lines of different lengths.
-  qsizetype lines = 1;
-  if (motion == Motion::NextPage || motion == Motion::PreviousPage) lines = visibleLines();
-  const bool down = motion == Motion::NextLine || motion == Motion::NextPage;
-  const qsizetype target = std::clamp<qsizetype>(line + (down ? lines : -lines), 0, lines_.count() - 1);
+  const bool down = motion == Motion::NextLine;
+  const qsizetype target = std::clamp<qsizetype>(line + (down ? 1 : -1), 0, lines_.count() - 1);
   if (target == line) return pos;
   return lineStart(target) + layoutLine(target)->lineAt(0).xToCursor(goal_x_);
 }
@@ -807,11 +811,15 @@ void MultiLineEditor::keyPressEvent(QKeyEvent* event) {
       const qsizetype line = lines_.lineAt(caret_);
       if (vertical && line == (up ? 0 : lines_.count() - 1)) {
         // On the first line Up, and on the last Down, keep the selection;
-        // with Shift, a line key selects on to the start or the end.
+        // with Shift, a line key selects on to the start or the end. The
+        // caret is brought into view all the same.
         const bool page = motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage;
         if (select && !page) {
           moveCaret(up ? 0 : store_.size(), true);
           publishSelection();
+        } else {
+          ensureCaretVisible();
+          viewport()->update();
         }
         return;
       }
@@ -819,11 +827,10 @@ void MultiLineEditor::keyPressEvent(QKeyEvent* event) {
         goal_x_ = layoutLine(line)->lineAt(0).cursorToX(static_cast<int>(caret_ - lineStart(line)));
       }
       if (motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage) {
-        // A page scrolls the view a whole page; the caret keeps its row.
-        QScrollBar* bar = verticalScrollBar();
-        bar->setValue(bar->value() + (up ? -1 : 1) * visibleLines());
+        movePage(!up, select);
+      } else {
+        moveCaret(moved(caret_, static_cast<int>(motion.motion)), select, vertical);
       }
-      moveCaret(moved(caret_, static_cast<int>(motion.motion)), select, vertical);
       if (select) publishSelection();
     }
     return;
@@ -838,6 +845,38 @@ void MultiLineEditor::keyPressEvent(QKeyEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+void MultiLineEditor::movePage(bool down, bool select) {
+  // As Qt's editor: the caret is brought into view first; the view moves by
+  // the rows it shows whole, and the caret by as many lines as keep it at
+  // the same height in the view, which a run of page keys holds to. With
+  // the last line already in view, PageDown goes to it; at the text's start,
+  // PageUp goes to the first line.
+  ensureCaretVisible();
+  QScrollBar* bar = verticalScrollBar();
+  const int height = lineHeight();
+  const auto row_y = [&](qsizetype line) { return contentOffset().y() + static_cast<int>((line - bar->value()) * height); };
+  const qsizetype line = lines_.lineAt(caret_);
+  const qsizetype last = lines_.count() - 1;
+  const int caret_y = caret_ == page_caret_ ? page_y_ : row_y(line);
+  qsizetype target = line;
+  if (down) {
+    if (lines_.count() - bar->value() <= visibleLines()) {
+      target = last;
+    } else {
+      bar->setValue(static_cast<int>(std::min<qsizetype>(bar->value() + visibleLines(), INT_MAX)));
+      for (target = std::min(line + 1, last); target < last && row_y(target) < caret_y;) ++target;
+    }
+  } else if (bar->value() == 0) {
+    target = 0;
+  } else {
+    bar->setValue(std::max(0, bar->value() - std::max(1, viewport()->height() / height)));
+    for (target = std::max<qsizetype>(line - 1, 0); target > 0 && row_y(target) > caret_y;) --target;
+  }
+  moveCaret(lineStart(target) + layoutLine(target)->lineAt(0).xToCursor(goal_x_), select, true);
+  page_y_ = caret_y;
+  page_caret_ = caret_;
 }
 
 bool MultiLineEditor::handleEditKey(QKeyEvent* event) {
@@ -879,17 +918,55 @@ void MultiLineEditor::inputMethodEvent(QInputMethodEvent* event) {
     event->ignore();
     return;
   }
-  if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-    // The input method replaces characters around the caret, on its line.
-    const qsizetype line = lines_.lineAt(caret_);
-    const qsizetype start = std::clamp(caret_ + event->replacementStart(), lineStart(line), lineEnd(line));
-    anchor_ = start;
-    caret_ = std::clamp(start + event->replacementLength(), lineStart(line), lineEnd(line));
-  }
-  if (!event->commitString().isEmpty()) {
-    insertByUser(event->commitString());
-  } else if (hasSelection() && (event->replacementLength() > 0)) {
-    removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_));
+  const QString& commit = event->commitString();
+  if (!commit.isEmpty() || event->replacementLength() > 0) {
+    // The input method names the characters it replaces counted from the
+    // caret, a line break (CR LF too) counting as one character, as in Qt's
+    // editor where each line break is one; only the named characters that
+    // the text has are replaced. A selection goes first, and the range is
+    // counted from where it was.
+    const auto step = [this](qsizetype pos, qsizetype count) {
+      for (; count > 0 && pos < store_.size(); --count) {
+        pos += store_.at(pos) == u'\r' && pos + 1 < store_.size() && store_.at(pos + 1) == u'\n' ? 2 : 1;
+      }
+      for (; count < 0 && pos > 0; ++count) {
+        pos -= store_.at(pos - 1) == u'\n' && pos >= 2 && store_.at(pos - 2) == u'\r' ? 2 : 1;
+      }
+      return pos;
+    };
+    qsizetype sel_from = std::min(caret_, anchor_);
+    qsizetype sel_to = std::max(caret_, anchor_);
+    // Counted back from the selection's start, on from its end.
+    const auto place = [&](qsizetype count) { return count <= 0 ? step(sel_from, count) : step(sel_to, count); };
+    const qsizetype start = event->replacementStart();
+    qsizetype from = place(start);
+    qsizetype to = place(start + event->replacementLength());
+    bool selected = sel_from < sel_to;
+    if (selected && (to < sel_from || from > sel_to)) {
+      // A range apart from the selection: the selection goes on its own.
+      removeByUser(sel_from, sel_to);
+      if (from > sel_to) {
+        from -= sel_to - sel_from;
+        to -= sel_to - sel_from;
+      }
+      sel_to = sel_from;
+      selected = false;
+    }
+    if (selected) {
+      from = std::min(from, sel_from);
+      to = std::max(to, sel_to);
+    }
+    anchor_ = from;
+    caret_ = to;
+    insertByUser(commit);
+    // As in Qt's editor, a caret before the range stays where it is; one
+    // in it goes after the text put in, one after it moves with the text.
+    const qsizetype put_in = caret_ - from;
+    if (sel_from < from) {
+      moveCaret(sel_from, false);
+    } else if (sel_from > to) {
+      moveCaret(sel_from - (to - from) + put_in, false);
+    }
   }
   preedit_ = event->preeditString();
   preedit_cursor_ = static_cast<int>(preedit_.size());
@@ -1005,10 +1082,15 @@ void MultiLineEditor::resizeEvent(QResizeEvent* event) {
 
 void MultiLineEditor::scrollContentsBy(int dx, int dy) {
   // The text moves its pixels and paints only what comes into view, as
-  // Qt's editors do; the top margin, which stays, is left out.
-  const QRect moving = viewport()->rect().adjusted(0, kMargin, 0, 0);
+  // Qt's editors do; the top margin, shown only at the text's start, is
+  // left out. Scrolled to or from the start, the margin comes or goes and
+  // the whole view is painted.
+  const int top = verticalScrollBar()->value();
+  const QRect moving = viewport()->rect().adjusted(0, top == 0 ? kMargin : 0, 0, 0);
   const qint64 down = static_cast<qint64>(dy) * lineHeight();
-  if (std::abs(dx) >= moving.width() || std::abs(down) >= moving.height()) {
+  if (dy != 0 && (top == 0 || top - dy == 0)) {
+    viewport()->update();
+  } else if (std::abs(dx) >= moving.width() || std::abs(down) >= moving.height()) {
     viewport()->update();
   } else {
     viewport()->scroll(dx, static_cast<int>(down), moving);
@@ -1018,29 +1100,40 @@ void MultiLineEditor::scrollContentsBy(int dx, int dy) {
 void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
-    // A third click where the double-click was selects the line.
-    const bool triple = triple_click_.isActive() &&
-                        (point - triple_point_).manhattanLength() < QApplication::startDragDistance();
-    triple_click_.stop();
-    word_drag_ = false;
-    if (triple) {
-      const qsizetype line = lines_.lineAt(positionAt(point));
-      anchor_ = lineStart(line);
-      moveCaret(line + 1 < lines_.count() ? lineStart(line + 1) : store_.size(), true);
+    might_drag_ = false;
+    dragging_ = true;
+    // A third click where the double-click was selects the caret's line
+    // with its line break.
+    if (triple_click_.isActive() && (point - triple_point_).manhattanLength() < QApplication::startDragDistance()) {
+      triple_click_.stop();
+      const qsizetype line = lines_.lineAt(caret_);
+      line_from_ = anchor_ = lineStart(line);
+      line_to_ = line + 1 < lines_.count() ? lineStart(line + 1) : store_.size();
+      moveCaret(line_to_, true);
       publishSelection();
       return;
     }
     const qsizetype pos = positionAt(point);
-    if (!(event->modifiers() & Qt::ShiftModifier) && hasSelection() && pos >= std::min(caret_, anchor_) &&
-        pos <= std::max(caret_, anchor_)) {
-      // Pressed on the selection: moved on, it is dragged; released, the
-      // caret goes there.
+    if (event->modifiers() & Qt::ShiftModifier) {
+      // Shift+click extends the selection as a drag would.
+      if (line_from_ < line_to_) {
+        dragByLines(point, true);
+      } else if (word_from_ < word_to_) {
+        dragByWords(point, true);
+      } else {
+        moveCaret(pos, true);
+      }
+      return;
+    }
+    if (hasSelection() && pos >= std::min(caret_, anchor_) && pos <= std::max(caret_, anchor_)) {
+      // Pressed on the selection: moved on, it is dragged (unless this is
+      // the second press of a double-click); released, the caret goes there.
       might_drag_ = true;
       press_point_ = point;
       return;
     }
-    dragging_ = true;
-    moveCaret(pos, event->modifiers() & Qt::ShiftModifier);
+    word_from_ = word_to_ = line_from_ = line_to_ = 0;
+    moveCaret(pos, false);
   } else if (event->button() == Qt::MiddleButton && !read_only_ &&
              QGuiApplication::clipboard()->supportsSelection()) {
     const QString pasted = QGuiApplication::clipboard()->text(QClipboard::Selection);
@@ -1061,10 +1154,12 @@ void MultiLineEditor::mouseMoveEvent(QMouseEvent* event) {
   }
   if (!dragging_ || !(event->buttons() & Qt::LeftButton)) return;
   drag_point_ = event->position().toPoint();
-  if (word_drag_) {
-    dragByWords(drag_point_);
+  if (line_from_ < line_to_) {
+    dragByLines(drag_point_, false);
+  } else if (word_from_ < word_to_) {
+    dragByWords(drag_point_, false);
   } else {
-    moveCaret(positionAt(drag_point_), true);
+    selectOnTo(positionAt(drag_point_), false);
   }
   // Held above, below or beside the text, the selection scrolls on.
   if (viewport()->rect().contains(drag_point_)) {
@@ -1078,47 +1173,95 @@ void MultiLineEditor::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   if (might_drag_) {
     might_drag_ = false;
+    dragging_ = false;
     moveCaret(positionAt(event->position().toPoint()), false);
     return;
   }
   dragging_ = false;
-  word_drag_ = false;
   drag_scroll_.stop();
   publishSelection();
 }
 
-void MultiLineEditor::dragByWords(QPoint point) {
+void MultiLineEditor::selectOnTo(qsizetype pos, bool reveal) {
+  if (reveal) {
+    moveCaret(pos, true);
+    return;
+  }
+  // As in Qt's editor, the mouse moving on with the button held leaves the
+  // view where it is; held outside, it scrolls the view (timerEvent).
+  page_caret_ = -1;
+  caret_ = pos;
+  goal_x_ = -1;
+  restartBlink();
+  TellCaretMoved(*this);
+}
+
+void MultiLineEditor::dragByWords(QPoint point, bool reveal) {
   // The double-clicked word stays selected; the selection runs on to the
-  // edge of the word under the pointer that is nearer to it.
+  // edge of the word under the pointer that is nearer to it. Away from any
+  // word (beyond a line's end, a blank) the selection stays as it is.
   const qsizetype pos = positionAt(point);
   if (pos >= word_from_ && pos <= word_to_) {
     anchor_ = word_from_;
-    moveCaret(word_to_, true);
+    selectOnTo(word_to_, reveal);
     return;
   }
   const auto [from, to] = wordAround(pos);
   const qsizetype line = lines_.lineAt(from);
-  if (from == to || lines_.lineAt(to) != line) return;
+  // As in Qt's editor, a place at a line's start extends nothing.
+  if (from == to || lines_.lineAt(to) != line || pos == lineStart(lines_.lineAt(pos))) return;
   const auto layout = layoutLine(line);
   const qreal x = point.x() - contentOffset().x();
   const qreal from_x = layout->lineAt(0).cursorToX(static_cast<int>(from - lineStart(line)));
   const qreal to_x = layout->lineAt(0).cursorToX(static_cast<int>(to - lineStart(line)));
   if (x < from_x || x > to_x) return;
   anchor_ = pos < word_from_ ? word_to_ : word_from_;
-  moveCaret(x - from_x < to_x - x ? from : to, true);
+  selectOnTo(x - from_x < to_x - x ? from : to, reveal);
+}
+
+void MultiLineEditor::dragByLines(QPoint point, bool reveal) {
+  // The triple-clicked line stays selected; the selection runs on to the
+  // start of the line under the pointer above it, or past the end of the
+  // line under the pointer below it.
+  const qsizetype pos = positionAt(point);
+  if (pos >= line_from_ && pos <= line_to_) {
+    anchor_ = line_from_;
+    selectOnTo(line_to_, reveal);
+  } else if (pos < line_to_) {
+    anchor_ = line_to_;
+    selectOnTo(lineStart(lines_.lineAt(pos)), reveal);
+  } else {
+    const qsizetype line = lines_.lineAt(pos);
+    anchor_ = line_from_;
+    selectOnTo(line + 1 < lines_.count() ? lineStart(line + 1) : store_.size(), reveal);
+  }
+  publishSelection();
+}
+
+void MultiLineEditor::followEditInClickedRanges(qsizetype pos, qsizetype removed, qsizetype inserted) {
+  // As a text cursor of Qt's editor follows an edit: a place in the text
+  // taken out goes to its start, and the text put in comes before every
+  // place from there on.
+  for (qsizetype* place : {&word_from_, &word_to_, &line_from_, &line_to_}) {
+    if (*place < pos) continue;
+    *place = *place >= pos + removed ? *place - removed : pos;
+    *place += inserted;
+  }
 }
 
 void MultiLineEditor::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const qsizetype pos = positionAt(event->position().toPoint());
-  // The second press comes as the double-click, the button held down. On
-  // an empty line it only puts the caret there.
+  // The second press comes before the double-click, the button held down:
+  // had it landed on a selection (the fourth click after a triple-click),
+  // it drags nothing. On an empty line it only puts the caret there. A
+  // line a triple-click before selected stays, for a drag to extend.
+  might_drag_ = false;
   moveCaret(pos, false);
   if (lineEnd(lines_.lineAt(pos)) > lineStart(lines_.lineAt(pos))) selectWordAt(pos);
   word_from_ = std::min(caret_, anchor_);
   word_to_ = std::max(caret_, anchor_);
   dragging_ = true;
-  word_drag_ = true;
   triple_point_ = event->position().toPoint();
   triple_click_.start(QGuiApplication::styleHints()->mouseDoubleClickInterval(), this);
 }

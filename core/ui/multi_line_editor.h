@@ -5,8 +5,7 @@
 // lays out and paints only the lines on the screen, so that a listing of
 // millions of records shows as fast as it is appended. CR LF, a lone CR and
 // a lone LF each end a line; a line break the user types or pastes becomes
-// CR LF.
-// Lines never wrap; both scroll bars are always on.
+// CR LF. Lines never wrap; both scroll bars are always on.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -145,6 +144,9 @@ class MultiLineEditor : public QAbstractScrollArea {
   qsizetype lineStart(qsizetype line) const { return lines_.start(line); }
   qsizetype lineEnd(qsizetype line) const { return store_.lineEnd(line); }
   int lineHeight() const;
+  // The rows shown whole in the view as it stands, as Qt's editor counts
+  // them: the top margin is there only while the view is at the text's
+  // start, and scrolls away with the first line.
   int visibleLines() const;
   QPoint contentOffset() const;
   qsizetype positionAt(QPoint viewport_point) const;
@@ -167,8 +169,19 @@ class MultiLineEditor : public QAbstractScrollArea {
   // The word at a position, as Qt's editors find it on a double-click.
   std::pair<qsizetype, qsizetype> wordAround(qsizetype pos) const;
   void selectWordAt(qsizetype pos);
-  // A drag after a double-click, which selects whole words.
-  void dragByWords(QPoint point);
+  // A drag or a Shift+click after a double-click, which selects whole
+  // words, and after a triple-click, which selects whole lines.
+  // With `reveal`, the caret is brought into view.
+  void dragByWords(QPoint point, bool reveal);
+  void dragByLines(QPoint point, bool reveal);
+  // Moves the caret, keeping the selection's other end.
+  void selectOnTo(qsizetype pos, bool reveal);
+  // The word and line that the last double- and triple-click selected
+  // follow an edit as the caret would: [pos, pos + removed) replaced by
+  // `inserted` characters.
+  void followEditInClickedRanges(qsizetype pos, qsizetype removed, qsizetype inserted);
+  // PageDown (down) or PageUp, as Qt's editor moves the view and the caret.
+  void movePage(bool down, bool select);
   void publishSelection() const;
   bool handleEditKey(QKeyEvent* event);
 
@@ -190,9 +203,17 @@ class MultiLineEditor : public QAbstractScrollArea {
   const QMimeData* own_drag_ = nullptr;  // what this box drags, while it does
   bool dropped_here_ = false;            // that drag was dropped in this box
   qsizetype drop_caret_ = -1;            // where a text dragged over would go
-  bool word_drag_ = false;     // dragging on from a double-click
-  qsizetype word_from_ = 0;    // the word it selected
+  // The word the last double-click selected and the line the last
+  // triple-click selected (none when empty): until a plain click elsewhere,
+  // a drag or a Shift+click extends the selection by words or by lines.
+  qsizetype word_from_ = 0;
   qsizetype word_to_ = 0;
+  qsizetype line_from_ = 0;
+  qsizetype line_to_ = 0;
+  // The caret's height in the view that a run of PageUp and PageDown keeps,
+  // while the caret stands where the last of them put it.
+  int page_y_ = 0;
+  qsizetype page_caret_ = -1;
   QPoint drag_point_;
   QString preedit_;
   int preedit_cursor_ = 0;

@@ -2,6 +2,8 @@
 // a focused button, F10, where the caret goes after a panel switch of the
 // main window, and a minimised window brought back by its menu item.
 #include <QAbstractButton>
+#include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -457,6 +459,33 @@ class KeyboardTest : public QObject {
     // Both rounds end where they started: compare them from the start on.
     backwards.append(backwards.takeFirst());
     QCOMPARE(backwards, forwards);
+  }
+
+  // A secondary window steps as the main window does: a box wholly under a
+  // later, opaque sibling is passed over by Tab and by Shift+Tab.
+  void secondaryWindowTabPassesOverCovered() {
+    FormWindow window;
+    window.resize(300, 200);
+    auto* first = new QLineEdit(&window);
+    auto* covered = new QLineEdit(&window);
+    auto* last = new QLineEdit(&window);
+    first->setGeometry(10, 10, 100, 24);
+    covered->setGeometry(10, 50, 100, 24);
+    last->setGeometry(10, 90, 100, 24);
+    auto* panel = new QFrame(&window);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(0, 40, 200, 44);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), last);
+    QTest::keyClick(last, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), first);
+    // Uncovered, it is reached again.
+    panel->hide();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), covered);
   }
 
   // ---- A minimised window comes back --------------------------------------------

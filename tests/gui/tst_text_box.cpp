@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -59,17 +60,31 @@ MultiLineEditor* ShownEditor(TextBox& box) {
 // A step is written as
 //   a key chord as QKeySequence writes it ("Ctrl+Z", "Shift+Up", "Backspace"),
 //   "type:TEXT" (keys typed one by one), "ime:TEXT" (an input method's
-//   commit), "clip:TEXT" (the clipboard set from outside),
-//   "click:L,C" "shiftclick:L,C" "dclick:L,C" (the mouse at line L, column C),
-//   "drag:L,C:L,C" (press, move, release), "dclickdrag:L,C:L,C" (a double
-//   click held and moved), "clickat:X,Y" (a point of the viewport).
+//   commit), "imerep:S,N:TEXT" (a commit replacing N characters from S
+//   characters after the caret), "clip:TEXT" (the clipboard set from
+//   outside), "resize:H" (both boxes made H pixels high),
+//   "click:L,C" "shiftclick:L,C" (the mouse at line L, column C),
+//   "dclick:L,C" "tripleclick:L,C" "fourthclick:L,C" (clicks in a row),
+//   "drag:L,C:L,C" (press, move, release), "dclickdrag:L,C:L,C" and
+//   "tripleclickdrag", "fourthclickdrag" (the last click of a run held and
+//   moved), "clickat:X,Y" (a point of the viewport).
+//
+// The mouse goes as the window system sends it: a double-click is a press,
+// a release, a press, the double-click and a release; a third press where
+// the double-click was, while the double-click interval runs, is a triple
+// click. The interval is made long here, so that a run of clicks in a step
+// is one whatever the machine's pace (and a later click at the same place
+// is one more of it, on both sides alike).
 struct SideBySide {
   MultiLineEditor* ours = nullptr;
   QPlainTextEdit theirs;
   TextBox box;
   QString clipboard;  // the clipboard as both sides last left it
+  const int double_click_interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
 
+  ~SideBySide() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(double_click_interval); }
   explicit SideBySide(const QString& text) {
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(3'600'000);
     ours = ShownEditor(box);
     theirs.setLineWrapMode(QPlainTextEdit::NoWrap);
     theirs.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -93,7 +108,9 @@ struct SideBySide {
     const QFontMetrics metrics = ours->fontMetrics();
     const QString text = ours->lineText(line).left(column);
     const int x = 4 + metrics.horizontalAdvance(text) - ours->horizontalScrollBar()->value();
-    const int y = 4 + (line - ours->verticalScrollBar()->value()) * metrics.height() + metrics.height() / 2;
+    // The top margin shows only at the text's start.
+    const int top = ours->verticalScrollBar()->value();
+    const int y = (top == 0 ? 4 : 0) + (line - top) * metrics.height() + metrics.height() / 2;
     return {x, y};
   }
   QPoint theirsPoint(int line, int column) const {
@@ -111,29 +128,44 @@ struct SideBySide {
     };
     const QString verb = step.section(u':', 0, 0);
     const QString rest = step.section(u':', 1);
+    // The presses of `clicks` clicks in a row at `at`, the last one left
+    // held down.
+    const auto press = [viewport](int clicks, QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+      for (int click = 1; click <= clicks; ++click) {
+        if (click > 1) QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, at);
+        QTest::mousePress(viewport, Qt::LeftButton, modifiers, at);
+        // QTest::mouseDClick sends the double-click event alone.
+        if (click % 2 == 0) QTest::mouseDClick(viewport, Qt::LeftButton, modifiers, at);
+      }
+    };
+    const QStringList clicks = {"click", "dclick", "tripleclick", "fourthclick"};
     if (verb == u"type") {
       QTest::keyClicks(editor, rest);
-    } else if (verb == u"ime") {
+    } else if (verb == u"ime" || verb == u"imerep") {
       QInputMethodEvent commit;
-      commit.setCommitString(rest);
+      if (verb == u"ime") {
+        commit.setCommitString(rest);
+      } else {
+        const QStringList range = rest.section(u':', 0, 0).split(u',');
+        commit.setCommitString(rest.section(u':', 1), range[0].toInt(), range[1].toInt());
+      }
       QApplication::sendEvent(editor, &commit);
     } else if (verb == u"clip") {
       clipboard = rest;
       QApplication::clipboard()->setText(rest);
-    } else if (verb == u"click" || verb == u"clickat") {
-      QTest::mouseClick(viewport, Qt::LeftButton, {}, point(rest));
-    } else if (verb == u"shiftclick") {
-      QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier, point(rest));
-    } else if (verb == u"dclick") {
-      QTest::mouseDClick(viewport, Qt::LeftButton, {}, point(rest));
-    } else if (verb == u"drag" || verb == u"dclickdrag") {
+    } else if (verb == u"resize") {
+      box.resize(box.width(), rest.toInt());
+      theirs.resize(ours->size());
+      QCoreApplication::processEvents();
+    } else if (clicks.contains(verb) || verb == u"clickat" || verb == u"shiftclick") {
+      const QPoint at = point(rest);
+      const Qt::KeyboardModifiers modifiers = verb == u"shiftclick" ? Qt::ShiftModifier : Qt::NoModifier;
+      press(std::max<int>(1, clicks.indexOf(verb) + 1), at, modifiers);
+      QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, at);
+    } else if (verb == u"drag" || verb.endsWith(u"clickdrag")) {
       const QPoint from = point(rest.section(u':', 0, 0));
       const QPoint to = point(rest.section(u':', 1, 1));
-      if (verb == u"drag") {
-        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-      } else {
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, from);
-      }
+      press(verb == u"drag" ? 1 : clicks.indexOf(verb.chopped(4)) + 1, from);
       QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
       QApplication::sendEvent(viewport, &move);
       QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
@@ -142,9 +174,10 @@ struct SideBySide {
       QVERIFY2(chord.key() != Qt::Key_unknown, qPrintable(step));
       QTest::keyClick(editor, chord.key(), chord.keyboardModifiers());
       // Qt's editor counts a step that only moves its caret back as one
-      // more undo step; such an empty step is taken over here.
-      if (!isOurs && (chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
-                      chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))) {
+      // more undo step; such an empty step is taken over here (where the
+      // box's step changed its text: a step may also put in what it took).
+      if (!isOurs && ours_changed_ && (chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Z) ||
+                                       chord == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))) {
         const bool undoing = chord.key() == Qt::Key_Z;
         while (theirs.toPlainText() == last_text_ &&
                (undoing ? theirs.document()->isUndoAvailable() : theirs.document()->isRedoAvailable())) {
@@ -160,6 +193,7 @@ struct SideBySide {
     last_text_ = oursText();
     QApplication::clipboard()->setText(clipboard);
     apply(ours, ours->viewport(), step, true);
+    ours_changed_ = oursText() != last_text_;
     const QString ours_clipboard = QString(QApplication::clipboard()->text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     last_text_ = theirs.toPlainText();
     QApplication::clipboard()->setText(clipboard);
@@ -169,7 +203,7 @@ struct SideBySide {
     const QTextCursor cursor = theirs.textCursor();
     const auto describe = [](const QString& text, qsizetype caret, qsizetype anchor, const QString& clip,
                              const QAbstractScrollArea& view) {
-      return QStringLiteral("\"%1\" caret %2 anchor %3 clipboard \"%4\" scrolled to %5,%6 of %7")
+      return QStringLiteral("caret %2 anchor %3 clipboard \"%4\" scrolled to %5,%6 of %7 \"%1\"")
           .arg(QString(text).replace(u'\n', u'|'))
           .arg(caret)
           .arg(anchor)
@@ -182,11 +216,21 @@ struct SideBySide {
                                ours_clipboard, *ours);
     const QString b = describe(theirs.toPlainText(), cursor.position(), cursor.anchor(), theirs_clipboard, theirs);
     if (a == b) return true;
-    why = QStringLiteral("after %1: box %2, Qt %3").arg(QString(step).replace(u'\n', u'|'), a, b);
+    // A long text is told from a little before the first difference.
+    qsizetype differs = 0;
+    while (differs < a.size() && differs < b.size() && a[differs] == b[differs]) ++differs;
+    const qsizetype text = a.indexOf(u'"', a.indexOf(u'"', a.indexOf(u'"') + 1) + 1);
+    const qsizetype from = std::clamp<qsizetype>(differs - 40, text, std::max(text, differs));
+    const auto told = [&](const QString& side) {
+      return side.left(text + 1) + (from > text + 1 ? QStringLiteral("...") : QString()) +
+             side.mid(std::max(from, text + 1), 120);
+    };
+    why = QStringLiteral("after %1: box %2, Qt %3").arg(QString(step).replace(u'\n', u'|'), told(a), told(b));
     return false;
   }
 
   QString last_text_;
+  bool ours_changed_ = false;
 };
 
 }  // namespace
@@ -444,6 +488,27 @@ class TextBoxTest : public QObject {
       const QImage shown = longer->viewport()->grab().toImage();
       QCOMPARE(shown, reference->viewport()->grab().toImage());
     }
+    // Text typed at the start of the long line, and text being composed on
+    // it, show as in a box given that text afresh (the long line's kept
+    // layout is not the one before the typing).
+    longer->horizontalScrollBar()->setValue(0);
+    reference->horizontalScrollBar()->setValue(0);
+    longer->setCursorPosition(0);
+    QTest::keyClicks(longer, "K7+");
+    TextBox fresh_box;
+    MultiLineEditor* fresh = ShownEditor(fresh_box);
+    fresh_box.setText(longer->text());
+    for (MultiLineEditor* editor : {longer, fresh, reference}) editor->clearFocus();  // no caret drawn
+    QCOMPARE(longer->viewport()->grab().toImage(), fresh->viewport()->grab().toImage());
+    shorter_box.setText("K7+" + shorter + "\r\n7019,1,2");  // the same start as the long line
+    for (MultiLineEditor* editor : {longer, reference}) {
+      editor->setCursorPosition(23);
+      QInputMethodEvent compose(QString::fromUtf8("celiang 测量"), {});
+      QApplication::sendEvent(editor, &compose);
+    }
+    QCOMPARE(longer->viewport()->grab().toImage(), reference->viewport()->grab().toImage());
+    QInputMethodEvent done;
+    QApplication::sendEvent(longer, &done);
     // The caret's and a click's places along it stay those of the text.
     longer->setCursorPosition(2500);
     const QRect caret = static_cast<QWidget*>(longer)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
@@ -528,6 +593,25 @@ class TextBoxTest : public QObject {
     const QWidget* widget = editor;
     QCOMPARE(widget->inputMethodQuery(Qt::ImSurroundingText).toString(), QString::fromUtf8("K测"));
     QCOMPARE(widget->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+    // A commit replacing characters around the caret replaces those of
+    // them that the text has, a CR LF counting as one; one step to undo.
+    const auto replacing = [editor](const QString& text, int start, int length) {
+      QInputMethodEvent commit;
+      commit.setCommitString(text, start, length);
+      QApplication::sendEvent(editor, &commit);
+    };
+    box.setText("ab\r\ncd");
+    editor->setCursorPosition(6);
+    replacing("X", -9, 2);  // wholly before the text: put in at its start
+    QCOMPARE(box.text(), QString("Xab\r\ncd"));
+    QCOMPARE(editor->cursorPosition(), 7);
+    replacing("Y", -2, 9);  // on beyond its end
+    QCOMPARE(box.text(), QString("Xab\r\nY"));
+    replacing("Z", -3, 2);  // the CR LF and the letter before it
+    QCOMPARE(box.text(), QString("XaZY"));
+    QCOMPARE(editor->cursorPosition(), 4);  // still after the Y
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), QString("Xab\r\nY"));
   }
 
   // Both scroll bars are always on; the wheel scrolls; a read-only box
@@ -620,6 +704,59 @@ class TextBoxTest : public QObject {
         << "abc def ghi jkl\nmno pqr" << QStringList{"dclickdrag:0,5:0,9", "dclickdrag:0,5:0,2", "dclickdrag:0,5:1,2"};
     QTest::newRow("click below the last line") << "abc\ndef\nghi" << QStringList{"clickat:20,400", "Home", "clickat:200,400"};
     QTest::newRow("drag to select") << "abc def ghi\nx" << QStringList{"drag:0,1:0,6", "shiftclick:0,9", "drag:1,0:0,2"};
+    // Clicks in a row: a triple-click takes the line with its line break, a
+    // fourth selects a word again and drags nothing; Shift+click and a drag
+    // after them go by words or by lines.
+    const QString clicked = "abc def ghi jkl\nmno pqr\nstu";
+    QTest::newRow("triple-click: a line and its break cut") << clicked << QStringList{"tripleclick:1,5", "Ctrl+X", "Ctrl+Z"};
+    QTest::newRow("triple-click: the last line") << clicked << QStringList{"tripleclick:2,1", "Ctrl+X"};
+    QTest::newRow("fourth click held and dragged moves nothing") << "abc def ghi" << QStringList{"fourthclickdrag:0,5:0,10", "type:x"};
+    QTest::newRow("fourth click, then Shift+click")
+        << clicked << QStringList{"fourthclick:0,5", "shiftclick:1,2", "shiftclick:0,13"};
+    QTest::newRow("Shift+click after a double-click: by words")
+        << clicked << QStringList{"dclick:0,5", "shiftclick:0,13", "shiftclick:0,1", "shiftclick:1,5", "shiftclick:0,6"};
+    QTest::newRow("Shift+click after a triple-click: by lines")
+        << clicked << QStringList{"tripleclick:1,2", "shiftclick:0,1", "shiftclick:2,2", "shiftclick:1,4"};
+    QTest::newRow("Shift+click after a double-click, keys and typing between")
+        << clicked << QStringList{"dclick:1,5", "Ctrl+Home", "type:xy", "End", "shiftclick:0,2", "click:2,1", "shiftclick:0,2"};
+    QTest::newRow("triple-click dragged: by lines") << clicked << QStringList{"tripleclickdrag:1,2:2,1", "tripleclickdrag:0,2:1,1"};
+    QTest::newRow("double-click dragged over lines") << clicked << QStringList{"dclickdrag:1,1:0,9", "dclickdrag:2,1:1,6"};
+    // A row shown whole but for the bottom margin counts as shown, a row cut
+    // off does not: a double-click on either selects the word under the
+    // pointer once the view has scrolled as far as it will.
+    QString records;
+    for (int i = 0; i < 14; ++i) records += QStringLiteral("%1,277455.152,456542.%2\n").arg(7019 + i).arg(960 + i);
+    QTest::newRow("double-click on a row that loses only its bottom margin")
+        << records << QStringList{"resize:104", "dclick:5,20", "type:x"};
+    QTest::newRow("double-click on a row cut off at the bottom") << records << QStringList{"resize:100", "dclick:5,20"};
+    // Pages on a listing longer than a page: the view and the caret move a
+    // page; near the ends the view stops and the caret keeps its row, at
+    // the ends it goes to the first or the last line; a run of page keys
+    // keeps the caret's row.
+    const QString listing = QString(Listing(0, 100)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTest::newRow("page keys on a long listing")
+        << listing << QStringList{"PgDown", "PgDown", "Down", "Right", "PgDown", "PgUp", "PgUp", "PgUp", "Shift+PgDown",
+                                  "Shift+PgDown", "Ctrl+X", "Ctrl+End", "Up", "PgUp", "PgDown", "PgDown", "PgUp"};
+    QTest::newRow("page keys in a smaller box")
+        << listing << QStringList{"resize:150", "Down", "PgDown", "PgDown", "PgUp", "Ctrl+End", "PgUp", "PgUp", "Up",
+                                  "PgDown", "Ctrl+Home", "Down", "Down", "PgUp", "PgDown"};
+    // An input method's commit replacing characters around the caret.
+    QTest::newRow("input method: the line break before the caret replaced")
+        << "ab\ncd" << QStringList{"Down", "imerep:-1,1:X", "Ctrl+Z", "Ctrl+Y"};
+    QTest::newRow("input method: a selection replaced first")
+        << "7019,1,2" << QStringList{"End", "Shift+Home", "imerep:-1,1:\uFF0C"};
+    QTest::newRow("input method: at a line start, back over the break")
+        << "ab\ncd\nef" << QStringList{"Down", "imerep:-2,2:XY", "type:z", "Ctrl+Z"};
+    QTest::newRow("input method: across a line break")
+        << "ab\ncd" << QStringList{"Down", "Right", "imerep:-3,3:X", "Down", "imerep:-1,0:Y"};
+    QTest::newRow("input method: ahead of the caret and at the end")
+        << "ab\ncd" << QStringList{"imerep:1,2:X", "Ctrl+End", "imerep:0,3:Y"};
+    QTest::newRow("input method: a selection and a range before it")
+        << "abc def\nghi" << QStringList{"Ctrl+Right", "Shift+Right", "Shift+Right", "imerep:-2,1:X"};
+    QTest::newRow("input method: a selection and a range across its start")
+        << "abc def ghi\nj" << QStringList{"Ctrl+Right", "Shift+Right", "Shift+Right", "Shift+Right", "imerep:-2,3:X"};
+    QTest::newRow("input method: a selection and a range after it")
+        << "abc def\nghi" << QStringList{"Shift+Right", "imerep:2,1:X", "imerep:0,2:"};
     // The view across long lines, and the horizontal range as lines grow
     // and shrink.
     const auto times = [](int count, const QString& step) { return QStringList(count, step); };
@@ -648,46 +785,68 @@ class TextBoxTest : public QObject {
     }
   }
 
-  // Random steps on random lists, side by side with Qt's editor.
+  // Random steps on random lists, side by side with Qt's editor; every
+  // fifth list is longer than a page, in a box of one of a few heights.
   void behavesAsQtsEditorOnRandomSteps() {
     const QStringList keys = {
         "Backspace", "Backspace", "Backspace", "Delete", "Delete", "Ctrl+Backspace", "Ctrl+Delete", "Left",
         "Right", "Up", "Down", "Home", "End", "Ctrl+Home", "Ctrl+End", "Shift+Left", "Shift+Right", "Shift+Up",
         "Shift+Down", "Shift+Home", "Shift+End", "Ctrl+Left", "Ctrl+Right", "Ctrl+Shift+Left", "Ctrl+Shift+Right",
-        "PgUp", "PgDown", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+A", "Return"};
-    // Input-method commits are left to the table: after one, Qt's editor
-    // can fold a later paste over a selection into the Backspaces before it.
+        "PgUp", "PgDown", "Shift+PgUp", "Shift+PgDown", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y", "Ctrl+X", "Ctrl+C",
+        "Ctrl+V", "Ctrl+A", "Return"};
     const QStringList typed = {"type:a", "type:7", "type:,", "type:.", "type: ", "type:ab", "type:x"};
+    const QStringList mouse = {"click", "shiftclick", "shiftclick", "dclick", "tripleclick", "fourthclick",
+                               "dclickdrag", "tripleclickdrag"};
+    const QStringList heights = {"resize:104", "resize:150", "resize:505"};
     std::mt19937 random(25);
     const auto pick = [&random](const QStringList& list) {
       return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];
     };
+    const auto number = [&random](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
     for (int round = 0; round < 300; ++round) {
+      const bool long_list = round % 5 == 4;
       QString text;
-      for (int line = std::uniform_int_distribution<int>(0, 4)(random); line > 0; --line) {
-        text += QStringLiteral("%1,%2.%3,1\n").arg(std::uniform_int_distribution<int>(0, 9999)(random))
-                    .arg(std::uniform_int_distribution<int>(0, 999)(random)).arg(round);
+      for (int line = long_list ? number(20, 60) : number(0, 4); line > 0; --line) {
+        text += QStringLiteral("%1,%2.%3,1\n").arg(number(0, 9999)).arg(number(0, 999)).arg(round);
       }
       SideBySide both(text);
       QStringList done;
       for (int i = 0; i < 16; ++i) {
-        const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+        const int kind = number(0, 11);
         QString step;
-        if (kind < 6) {
+        if (i == 0 && long_list) {
+          step = pick(heights);
+        } else if (kind < 6) {
           step = pick(keys);
-        } else if (kind < 9) {
+        } else if (kind < 10) {
           step = pick(typed);
+        } else if (kind == 9 && both.ours->cursorPosition() >= both.ours->anchorPosition()) {
+          // A commit replacing up to three characters before the caret (or
+          // before a selection made rightwards), as input methods send it.
+          // Undone, Qt's editor puts the caret back where it stood before
+          // the commit, the box after the text put back: the same place
+          // for such a commit.
+          const int before = static_cast<int>(
+              std::min<qsizetype>(both.oursPos(both.ours->anchorPosition()), 3));
+          const int start = number(-before, 0);
+          step = QStringLiteral("imerep:%1,%2:%3").arg(start).arg(-start).arg(pick({"X", "\u6D4B", ""}));
         } else {
-          const QString verbs[] = {"click", "shiftclick"};
-          const int line = std::uniform_int_distribution<int>(0, static_cast<int>(both.ours->lineCount()) - 1)(random);
-          const int column = std::uniform_int_distribution<int>(
-              0, static_cast<int>(both.ours->lineText(line).size()))(random);
-          step = QStringLiteral("%1:%2,%3").arg(verbs[std::uniform_int_distribution<int>(0, 1)(random)]).arg(line).arg(column);
+          // A place on a line in view.
+          const int top = both.ours->verticalScrollBar()->value();
+          const int rows = (both.ours->viewport()->height() - 4) / both.ours->fontMetrics().height();
+          const auto at = [&] {
+            const int line = number(top, std::min(top + rows, static_cast<int>(both.ours->lineCount())) - 1);
+            return QStringLiteral("%1,%2").arg(line).arg(number(0, static_cast<int>(both.ours->lineText(line).size())));
+          };
+          const QString verb = pick(mouse);
+          step = QStringLiteral("%1:%2").arg(verb, at());
+          if (verb.endsWith(u"drag")) step += u':' + at();
         }
         done.append(step);
         QString why;
-        QVERIFY2(both.step(step, why), qPrintable(QStringLiteral("%1 on \"%2\": %3")
-                                                       .arg(done.join(u' '), QString(text).replace(u'\n', u'|'), why)));
+        QVERIFY2(both.step(step, why),
+                 qPrintable(QStringLiteral("%1 on \"%2\": %3")
+                                .arg(done.join(u' '), QString(text).replace(u'\n', u'|').left(200), why)));
       }
     }
   }

@@ -190,6 +190,14 @@ class TextBoxAccessibilityTest : public QObject {
     text->removeSelection(0);
     QCOMPARE(text->selectionCount(), 0);
     QCOMPARE(text->cursorPosition(), 0);
+    // Made leftwards with the keys, from 5 to 2: one selection, 2 to 5.
+    text->setCursorPosition(5);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(f.editor, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 2);
+    QCOMPARE(end, 5);
+    QCOMPARE(text->cursorPosition(), 2);
   }
 
   void textByBoundary_data() {
@@ -285,7 +293,12 @@ class TextBoxAccessibilityTest : public QObject {
     QVERIFY(second.left() > first.left());
     QVERIFY(f.text()->characterRect(0).top() < first.top());
     QCOMPARE(f.text()->offsetAtPoint(second.center()), 11);
-    QCOMPARE(f.text()->offsetAtPoint(f.editor->viewport()->mapToGlobal(QPoint(5, 190))), -1);  // below the text
+    QCOMPARE(f.text()->offsetAtPoint(f.editor->viewport()->mapToGlobal(QPoint(5, 190))), -1);  // below the box
+    // Inside the box below the last line: no character.
+    const QRect last = f.text()->characterRect(20);
+    const QPoint below = f.editor->viewport()->mapFromGlobal(last.center()) + QPoint(0, 2 * last.height());
+    QVERIFY(f.editor->viewport()->rect().contains(below));
+    QCOMPARE(f.text()->offsetAtPoint(f.editor->viewport()->mapToGlobal(below)), -1);
     QCOMPARE(f.text()->characterRect(kList.size()), QRect());
   }
 

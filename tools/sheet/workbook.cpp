@@ -182,6 +182,12 @@ struct Sheet::Impl {
         }
       }
     }
+    Install(ref, std::move(fresh));
+  }
+
+  // Puts the content, typed text, formula, value and runs of `fresh` into
+  // the cell, keeping its format, fill, note and lock, and recomputes.
+  void Install(CellRef ref, Cell fresh) {
     const Key key = KeyOf(ref);
     Cell& cell = cells[key];
     if (cell.content == Content::Formula) {
@@ -194,7 +200,7 @@ struct Sheet::Impl {
     cell.typed = std::move(fresh.typed);
     cell.formula = std::move(fresh.formula);
     cell.value = std::move(fresh.value);
-    cell.runs.clear();
+    cell.runs = std::move(fresh.runs);
     if (cell.content == Content::Formula) {
       for (CellRef p : cell.formula.precedents) readers[KeyOf(p)].push_back(key);
     }
@@ -407,8 +413,97 @@ EditResult Sheet::Edit(CellRef cell, std::string_view typed) {
   return {true, {}};
 }
 
+CellContent Sheet::ContentAt(CellRef cell) const {
+  CellContent content;
+  const Impl::Cell* data = impl_->Find(cell);
+  if (!data) return content;
+  switch (data->content) {
+    case Impl::Content::Empty: break;
+    case Impl::Content::Number:
+      content.kind = CellContent::Kind::Number;
+      content.number = std::get<double>(data->value);
+      break;
+    case Impl::Content::Text:
+      content.kind = CellContent::Kind::Text;
+      content.text = data->typed;
+      content.runs = data->runs;
+      break;
+    case Impl::Content::Formula:
+      content.kind = CellContent::Kind::Formula;
+      content.text = data->typed;
+      break;
+  }
+  return content;
+}
+
+void Sheet::Restore(CellRef cell, const CellContent& content) {
+  Impl::Cell fresh;
+  switch (content.kind) {
+    case CellContent::Kind::Empty: break;
+    case CellContent::Kind::Number:
+      fresh.content = Impl::Content::Number;
+      fresh.value = content.number;
+      break;
+    case CellContent::Kind::Text:
+      fresh.content = Impl::Content::Text;
+      fresh.typed = content.text;
+      fresh.value = content.text;
+      fresh.runs = content.runs;
+      break;
+    case CellContent::Kind::Formula:
+      // The formula was read once already, so it reads again.
+      fresh.content = Impl::Content::Formula;
+      fresh.typed = content.text;
+      fresh.formula = ParseFormula(std::string_view(content.text).substr(1));
+      break;
+  }
+  impl_->Install(cell, std::move(fresh));
+}
+
 void Sheet::SetComputeObserver(std::function<void(CellRef)> observer) {
   impl_->compute_observer = std::move(observer);
+}
+
+// ---- Moves ----
+
+CellRef JumpTarget(const Sheet& sheet, CellRef from, Jump jump, CellRef extent) {
+  auto range_of = [&sheet](CellRef cell) { return sheet.MergedRangeOf(cell).value_or(CellRange{cell, cell}); };
+  auto top_left = [&](CellRef cell) { return range_of(cell).first; };
+  switch (jump) {
+    case Jump::Home: return top_left({1, 1});
+    case Jump::End: return top_left(extent);
+    default: break;
+  }
+  auto filled = [&](CellRef cell) { return !sheet.Typed(top_left(cell)).empty(); };
+  // The cell past the range that holds `cell`, on the line of `from`; none
+  // past the sheet's edge.
+  auto next = [&](CellRef cell) -> std::optional<CellRef> {
+    const CellRange range = range_of(cell);
+    CellRef step = cell;
+    switch (jump) {
+      case Jump::Up: step.row = range.first.row - 1; break;
+      case Jump::Down: step.row = range.last.row + 1; break;
+      case Jump::Left: step.column = range.first.column - 1; break;
+      default: step.column = range.last.column + 1; break;
+    }
+    if (step.row < 1 || step.column < 1 || step.row > extent.row || step.column > extent.column) return std::nullopt;
+    return step;
+  };
+  CellRef at = from;
+  std::optional<CellRef> ahead = next(at);
+  if (!ahead) return top_left(at);
+  if (filled(at) && filled(*ahead)) {
+    // Along the run of filled cells to its last one.
+    while (ahead && filled(*ahead)) {
+      at = *ahead;
+      ahead = next(at);
+    }
+    return top_left(at);
+  }
+  // Over the empty cells to the next filled one, or to the edge.
+  at = *ahead;
+  for (ahead = next(at); !filled(at) && ahead; ahead = next(at)) at = *ahead;
+  return top_left(at);
 }
 
 // ---- Workbook ----
@@ -421,6 +516,55 @@ int Workbook::Selected() const { return selected_; }
 void Workbook::Select(int index) {
   if (index < 0 || index >= SheetCount()) throw std::out_of_range("no such sheet");
   selected_ = index;
+}
+
+EditResult Workbook::Edit(int index, CellRef cell, std::string_view typed) {
+  Sheet& sheet = SheetAt(index);
+  const CellContent before = sheet.ContentAt(cell);
+  EditResult result = sheet.Edit(cell, typed);
+  if (result) Record({{index, {cell}}, {{cell, before, sheet.ContentAt(cell)}}});
+  return result;
+}
+
+bool Workbook::Empty(int index, const std::vector<CellRef>& cells) {
+  Sheet& sheet = SheetAt(index);
+  Step step{{index, cells}, {}};
+  for (const CellRef cell : cells) {
+    if (!sheet.Editable(cell)) continue;
+    const CellContent before = sheet.ContentAt(cell);
+    if (sheet.Edit(cell, {})) step.changes.push_back({cell, before, {}});
+  }
+  if (step.changes.empty()) return false;
+  Record(std::move(step));
+  return true;
+}
+
+void Workbook::Record(Step step) {
+  done_.push_back(std::move(step));
+  undone_.clear();
+}
+
+std::optional<EditStep> Workbook::Undo() {
+  if (done_.empty()) return std::nullopt;
+  Step step = std::move(done_.back());
+  done_.pop_back();
+  Sheet& sheet = SheetAt(step.where.sheet);
+  // Last change first, so that a cell changed twice in a step ends as it began.
+  for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
+    sheet.Restore(change->cell, change->before);
+  }
+  undone_.push_back(std::move(step));
+  return undone_.back().where;
+}
+
+std::optional<EditStep> Workbook::Redo() {
+  if (undone_.empty()) return std::nullopt;
+  Step step = std::move(undone_.back());
+  undone_.pop_back();
+  Sheet& sheet = SheetAt(step.where.sheet);
+  for (const Change& change : step.changes) sheet.Restore(change.cell, change.after);
+  done_.push_back(std::move(step));
+  return done_.back().where;
 }
 
 }  // namespace tarnix::sheet

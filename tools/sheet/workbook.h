@@ -97,6 +97,17 @@ struct TextRun {
 };
 using TextRuns = std::vector<TextRun>;
 
+// What a user's edit changes in a cell: its content (nothing, a number, a
+// text or a formula) and the runs a text was set in. Undo puts it back.
+struct CellContent {
+  enum class Kind { Empty, Number, Text, Formula };
+  Kind kind = Kind::Empty;
+  double number = 0;
+  std::string text;  // the text, or the formula with its "="
+  TextRuns runs;     // empty unless the text was put in runs
+  friend bool operator==(const CellContent&, const CellContent&) = default;
+};
+
 // What became of a user's edit.
 struct EditResult {
   bool accepted = false;
@@ -168,6 +179,11 @@ class Sheet {
   // cell is not editable or the sheet refuses the typed text (then with the
   // reason).
   EditResult Edit(CellRef cell, std::string_view typed);
+  // What the cell holds, as Restore takes it.
+  CellContent ContentAt(CellRef cell) const;
+  // Puts back what ContentAt gave, whether or not the cell is editable, and
+  // recomputes what depends on the cell.
+  void Restore(CellRef cell, const CellContent& content);
 
   // Called with each formula cell as it is computed, for tests that bound
   // the work a recalculation does; an empty function stops the calls.
@@ -180,6 +196,24 @@ class Sheet {
   std::shared_ptr<Impl> impl_;
 };
 
+// Where Ctrl and a moving key take the current cell, as spreadsheets move
+// it. A sheet shown with `extent` as its last row and column; a merged range
+// counts as one cell, filled when its top-left cell holds anything, and the
+// cell reached is the top-left one of its range.
+//   Up, Down, Left, Right: from a filled cell whose neighbour is filled, to
+//     the last filled cell before an empty one; else to the next filled
+//     cell; else to the edge of the sheet.
+//   Home: A1. End: the last used cell, in the last row and column.
+enum class Jump { Up, Down, Left, Right, Home, End };
+CellRef JumpTarget(const Sheet& sheet, CellRef from, Jump jump, CellRef extent);
+
+// One step of the user's edits: the sheet it was made on and the cells it
+// acted on, the current cell first.
+struct EditStep {
+  int sheet = 0;
+  std::vector<CellRef> cells;
+};
+
 class Workbook {
  public:
   // The new sheet; references to earlier sheets stay valid.
@@ -190,9 +224,36 @@ class Workbook {
   int Selected() const;
   void Select(int index);
 
+  // ---- Editing by the user, with undo and redo ----
+  // As Sheet::Edit on the sheet at `index`; an accepted edit is one step of
+  // the history.
+  EditResult Edit(int index, CellRef cell, std::string_view typed);
+  // Empties those of `cells` that the user may change, as one step (Delete
+  // on a selection). False, and no step, when none of them may be changed.
+  bool Empty(int index, const std::vector<CellRef>& cells);
+  // Takes back the last step still in force: its cells hold again what they
+  // held before it, texts with their runs, and what depends on them is
+  // recomputed. Nothing when no step is left to take back.
+  std::optional<EditStep> Undo();
+  // Makes again the step last taken back. A new step drops the steps taken
+  // back, as spreadsheets do.
+  std::optional<EditStep> Redo();
+
  private:
+  struct Change {
+    CellRef cell;
+    CellContent before, after;
+  };
+  struct Step {
+    EditStep where;
+    std::vector<Change> changes;
+  };
+  void Record(Step step);
+
   std::deque<Sheet> sheets_;
   int selected_ = 0;
+  std::vector<Step> done_;      // the steps in force, the last made last
+  std::vector<Step> undone_;    // the steps taken back, the last taken back last
 };
 
 }  // namespace tarnix::sheet

@@ -2,6 +2,8 @@
 // protection and copies.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -474,6 +476,161 @@ TEST(WorkbookCopies, AreIndependent) {
   EXPECT_EQ(copy.Selected(), 1);
   EXPECT_EQ(copy.SheetAt(1).Name(), "two");
   EXPECT_THROW(book.Select(2), std::out_of_range);
+}
+
+// ---- The user's edits, taken back and made again ----
+
+// Sheet "S" (protected): A1 2, A2 3 and the text A3 "h" with a raised "2"
+// are inputs, C1 the input formula =A1+1, B1 the locked =A1*A2. Sheet "T":
+// A1 1 an input, B1 =A1+1.
+Workbook HistoryBook() {
+  Workbook book;
+  Sheet& s = book.AddSheet("S");
+  s.Put("A1", "2");
+  s.Put("A2", "3");
+  s.PutRuns("A3", {{TextPlacement::Plain, "h"}, {TextPlacement::Raised, "2"}});
+  s.Put("C1", "=A1+1");
+  s.SetLocked("A1:A3", false);
+  s.SetLocked("C1", false);
+  s.Put("B1", "=A1*A2");
+  s.SetProtected(true);
+  Sheet& t = book.AddSheet("T");
+  t.Put("A1", "1");
+  t.SetLocked("A1", false);
+  t.Put("B1", "=A1+1");
+  t.SetProtected(true);
+  return book;
+}
+
+// The cells of both sheets as shown, raised runs after "^".
+std::string Snapshot(const Workbook& book) {
+  std::string text;
+  for (const auto& [sheet, a1] : std::initializer_list<std::pair<int, const char*>>{
+           {0, "A1"}, {0, "A2"}, {0, "A3"}, {0, "B1"}, {0, "C1"}, {1, "A1"}, {1, "B1"}}) {
+    if (!text.empty()) text += ' ';
+    if (sheet == 1) text += "T!";
+    text += std::string(a1) + '=';
+    for (const TextRun& run : book.SheetAt(sheet).Runs(At(a1))) {
+      text += (run.placement == TextPlacement::Raised ? "^" : "") + run.text;
+    }
+  }
+  return text;
+}
+
+std::string StepText(const std::optional<EditStep>& step) {
+  if (!step) return "none";
+  std::string text = step->sheet == 0 ? "S" : "T";
+  for (const CellRef cell : step->cells) text += ' ' + RefText(cell);
+  return text;
+}
+
+// Each case plays the user's actions: "A1=5" types 5 into A1 of "S",
+// "T!A1=5" into sheet "T"; "del A1 A2" empties a selection; "undo" and
+// "redo". It checks both sheets after the last action and the step the
+// last undo or redo gave.
+TEST(EditHistory, UndoAndRedoPutInputsBackAndRecompute) {
+  const std::string start = "A1=2 A2=3 A3=h^2 B1=6 C1=3 T!A1=1 T!B1=2";
+  const struct {
+    const char* name;
+    std::vector<std::string> actions;
+    std::string shown;
+    std::string step;
+  } cases[] = {
+      {"typed value undone", {"A1=5", "undo"}, start, "S A1"},
+      {"typed value redone", {"A1=5", "undo", "redo"}, "A1=5 A2=3 A3=h^2 B1=15 C1=6 T!A1=1 T!B1=2", "S A1"},
+      {"steps undone last first", {"A1=5", "A2=4", "undo"}, "A1=5 A2=3 A3=h^2 B1=15 C1=6 T!A1=1 T!B1=2", "S A2"},
+      {"all steps undone", {"A1=5", "A2=4", "undo", "undo"}, start, "S A1"},
+      {"nothing left to undo", {"A1=5", "undo", "undo"}, start, "none"},
+      {"redo after two undos", {"A1=5", "A2=4", "undo", "undo", "redo"},
+       "A1=5 A2=3 A3=h^2 B1=15 C1=6 T!A1=1 T!B1=2", "S A1"},
+      {"a new edit drops what was undone", {"A1=5", "undo", "A2=4", "redo"},
+       "A1=2 A2=4 A3=h^2 B1=8 C1=3 T!A1=1 T!B1=2", "none"},
+      {"a text typed over runs", {"A3=x", "undo"}, start, "S A3"},
+      {"many cells emptied as one step", {"del A1 B1 A2 A3 C1"}, "A1= A2= A3= B1=0 C1= T!A1=1 T!B1=2", ""},
+      {"many cells put back as one step", {"A2=4", "del A1 B1 A2 A3 C1", "undo"},
+       "A1=2 A2=4 A3=h^2 B1=8 C1=3 T!A1=1 T!B1=2", "S A1 B1 A2 A3 C1"},
+      {"many cells emptied again", {"del A1 A2 A3 C1", "undo", "redo"}, "A1= A2= A3= B1=0 C1= T!A1=1 T!B1=2",
+       "S A1 A2 A3 C1"},
+      {"a formula put back recomputes", {"del C1", "undo", "A1=7"}, "A1=7 A2=3 A3=h^2 B1=21 C1=8 T!A1=1 T!B1=2",
+       ""},
+      {"locked cells make no step", {"del B1", "B1=5", "undo"}, start, "none"},
+      {"a refused text makes no step", {"A1==1+", "undo"}, start, "none"},
+      {"steps on both sheets", {"T!A1=7", "A1=5", "undo"}, "A1=2 A2=3 A3=h^2 B1=6 C1=3 T!A1=7 T!B1=8", "S A1"},
+      {"back on the other sheet", {"T!A1=7", "A1=5", "undo", "undo"}, start, "T A1"},
+  };
+  for (const auto& c : cases) {
+    Workbook book = HistoryBook();
+    std::optional<EditStep> step;
+    for (const std::string& action : c.actions) {
+      if (action == "undo") {
+        step = book.Undo();
+      } else if (action == "redo") {
+        step = book.Redo();
+      } else if (action.starts_with("del")) {
+        std::istringstream words(action.substr(3));
+        std::vector<CellRef> cells;
+        for (std::string a1; words >> a1;) cells.push_back(At(a1));
+        book.Empty(0, cells);
+      } else {
+        const bool other = action.starts_with("T!");
+        const std::string_view edit = std::string_view(action).substr(other ? 2 : 0);
+        const std::size_t equals = edit.find('=');
+        book.Edit(other ? 1 : 0, At(edit.substr(0, equals)), edit.substr(equals + 1));
+      }
+    }
+    EXPECT_EQ(Snapshot(book), c.shown) << c.name;
+    if (!c.step.empty()) {
+      EXPECT_EQ(StepText(step), c.step) << c.name;
+    }
+  }
+}
+
+// Ctrl and the moving keys, from each cell of a small sheet:
+//      A  B  C  D  E
+//   1  x  x  x  .  x
+//   2  x  .  .  .  .
+//   3  x  [B3:C3 m]  .  .
+//   4  .  .  .  .  .
+//   5  x  .  .  [D5:E5 y]
+TEST(Moves, CtrlAndAKeyJumpAsInASpreadsheet) {
+  Sheet s("S");
+  for (const char* a1 : {"A1", "B1", "C1", "E1", "A2", "A3", "A5"}) s.Put(a1, "x");
+  s.Put("B3", "m");
+  s.Merge("B3:C3");
+  s.Put("D5", "y");
+  s.Merge("D5:E5");
+  const CellRef extent{5, 5};
+  const struct {
+    const char* from;
+    Jump jump;
+    const char* to;
+  } cases[] = {
+      {"A1", Jump::Right, "C1"},  // to the end of the run
+      {"C1", Jump::Right, "E1"},  // over the empty D1 to the next filled cell
+      {"E1", Jump::Right, "E1"},  // at the sheet's edge
+      {"D1", Jump::Right, "E1"},
+      {"A1", Jump::Down, "A3"},
+      {"A3", Jump::Down, "A5"},
+      {"A5", Jump::Down, "A5"},
+      {"A5", Jump::Up, "A3"},
+      {"A3", Jump::Up, "A1"},
+      {"D1", Jump::Down, "D5"},  // into a filled merged range, at its top-left
+      {"D2", Jump::Down, "D5"},
+      {"B2", Jump::Down, "B3"},
+      {"C1", Jump::Down, "B3"},  // C3 lies in B3:C3
+      {"B3", Jump::Right, "E3"},  // past the range, over empty cells to the edge
+      {"E3", Jump::Left, "B3"},
+      {"B3", Jump::Down, "B5"},
+      {"A5", Jump::Right, "D5"},
+      {"D5", Jump::Left, "A5"},
+      {"B2", Jump::Left, "A2"},
+      {"E1", Jump::Left, "C1"},
+      {"E4", Jump::Home, "A1"},
+      {"A1", Jump::End, "D5"},  // E5 lies in D5:E5
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefText(JumpTarget(s, At(c.from), c.jump, extent)), c.to) << c.from << " " << static_cast<int>(c.jump);
+  }
 }
 
 TEST(CellReferences, ReadAndWritten) {

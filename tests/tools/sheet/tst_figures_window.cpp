@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <set>
@@ -69,6 +70,16 @@ QStringList LabelFaults() {
         const QRectF text = labels[i].second;
         if (drawing.ink.intersects(text.adjusted(-1, -1, 1, 1))) faults << where + " on a line" + QString(" %1,%2 %3x%4").arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height());
         if (!cell.contains(text)) faults << where + " outside its cell";
+        // The index of a1, h2, Am stands after its letter, smaller: the two
+        // side by side, not one over the other.
+        const QString symbol = QString::fromStdString(labels[i].first);
+        if (symbol.size() == 2) {
+          QFont small = table->font();
+          small.setPointSizeF(small.pointSizeF() * 0.75);
+          const qreal apart = QFontMetricsF(table->font()).tightBoundingRect(symbol.left(1)).width() +
+                              QFontMetricsF(small).tightBoundingRect(symbol.mid(1)).width();
+          if (text.width() < apart - 1) faults << where + " index over its letter";
+        }
         for (std::size_t j = 0; j < i; ++j) {
           if (text.intersects(labels[j].second)) faults << where + " over " + QString::fromStdString(labels[j].first);
         }

@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QTabBar>
 #include <QTableView>
@@ -256,6 +258,43 @@ class SheetLookTest : public QObject {
       frame += image.pixel(a1.right(), y) == image.pixel(a1.left(), y) ? 1 : 0;
     }
     QCOMPARE(frame, 0);
+  }
+
+  // The title in A1 runs on over B1:D1, and the selection and the frame of
+  // A1 cover that whole stretch: moving onto A1 and off it, by keys through
+  // the grid, leaves on the screen what a fresh paint of the grid shows.
+  void movesOntoAndOffARunOnTextRepaintItsStretch() {
+    Form6 form;
+    form.ShowModeless();
+    QWidget* window = form.Window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
+    table->setFocus();
+    QWidget* viewport = table->viewport();
+    QVERIFY(table->visualRect(Cell(table->model(), "D1")).right() < viewport->width());
+    const auto screen = [window, viewport] {
+      const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+      return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().copy(area).convertToFormat(
+          QImage::Format_RGB32);
+    };
+    const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* current;
+    } moves[] = {
+        {Qt::Key_Down, Qt::ControlModifier, "A7"}, {Qt::Key_Home, Qt::ControlModifier, "A1"},
+        {Qt::Key_Right, Qt::NoModifier, "B1"},      {Qt::Key_Left, Qt::NoModifier, "A1"},
+        {Qt::Key_Down, Qt::ShiftModifier, "A2"},    {Qt::Key_Down, Qt::NoModifier, "A3"},
+        {Qt::Key_Up, Qt::ControlModifier, "A1"},    {Qt::Key_Down, Qt::NoModifier, "A2"},
+    };
+    for (const auto& move : moves) {
+      QTest::keyClick(table, move.key, move.modifiers);
+      QCOMPARE(Name(table->currentIndex()), QString(move.current));
+      const QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      // The screen catches up once the window's pending paints are done.
+      QTRY_COMPARE(screen(), fresh);
+    }
   }
 
   // Every stored text and shown number reads whole at the opening size, and

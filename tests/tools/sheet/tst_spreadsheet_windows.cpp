@@ -18,6 +18,8 @@
 #include "core/ui/secondary_window.h"
 #include "tests/gui/gui_test_main.h"
 #include "tests/gui/gui_test_support.h"
+#include "tools/sheet/figures_book.h"
+#include "tools/sheet/levelling_book.h"
 #include "tools/sheet/windows/sheet_view.h"
 
 using namespace tarnix;
@@ -80,6 +82,7 @@ void SettleClosedWindows() {
 }
 
 const QString kLevellingCaption = QString::fromUtf8("二等水准计算");
+const QString kTitle = QString::fromUtf8("第一页            二等水准测量计算  2.0");
 
 // Model index of cell "K38" and the like.
 QModelIndex IndexOf(const QAbstractItemModel* model, std::string_view a1) {
@@ -148,6 +151,9 @@ const QString kFiguresCaption = QString::fromUtf8("几何图形计算");
 //   "'text"           typing: ASCII as key strokes, other characters as an
 //                     input method commits them
 //   "Tab", "S+Tab", "Enter", "S+Enter", "KpEnter", "Down", "F2", "Esc", "Del"
+//   "C+Down", "CS+Home"  a key with Ctrl, with Ctrl and Shift ("S+" Shift
+//                     alone): Up, Down, Left, Right, Home, End, PgUp, PgDn,
+//                     A, Y, Z
 //   "row:12"          a click on the heading of row 12
 //   "tab:体积"        a click on the sheet tab of that name
 void PlayStep(BookWindow& book, const QString& step) {
@@ -169,8 +175,20 @@ void PlayStep(BookWindow& book, const QString& step) {
       {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
       {"Del", {Qt::Key_Delete, Qt::NoModifier}},
   };
+  static const QHash<QString, Qt::Key> with_modifiers = {
+      {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
+      {"Home", Qt::Key_Home}, {"End", Qt::Key_End},       {"PgUp", Qt::Key_PageUp}, {"PgDn", Qt::Key_PageDown},
+      {"A", Qt::Key_A},       {"Y", Qt::Key_Y},           {"Z", Qt::Key_Z},
+  };
+  const QString prefix = step.section('+', 0, 0);
+  const auto modified = with_modifiers.find(step.section('+', 1));
   if (const auto it = named.find(step); it != named.end()) {
     key(it->first, it->second);
+  } else if ((prefix == "C" || prefix == "CS" || prefix == "S") && modified != with_modifiers.end()) {
+    Qt::KeyboardModifiers modifiers;
+    if (prefix.contains('C')) modifiers |= Qt::ControlModifier;
+    if (prefix.contains('S')) modifiers |= Qt::ShiftModifier;
+    key(*modified, modifiers);
   } else if (step.startsWith('\'')) {
     for (const QChar c : step.mid(1)) {
       QWidget* target = keys();
@@ -463,13 +481,15 @@ class SpreadsheetWindowsTest : public QObject {
   // move, after which typing replaces the next cell's content; a refused
   // text keeps the current cell, the selection and the editor together on
   // the edited cell, whichever way the commit was tried; full-width digits
-  // read as numbers. Every session ends with the current cell the only one
-  // selected.
+  // read as numbers; Ctrl moves take the selection with the frame; Ctrl+Z
+  // and Ctrl+Y undo and redo committed edits. Every session ends with the
+  // current cell the only one selected, or with the range given, and every
+  // input cell not named holding what it held at opening.
   void keystrokesChangeOnlyTheMeantCells_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QStringList>("shown");  // "cell=shown text"
-    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("shown");  // "cell=shown text", "sheet!cell=..." on a sheet not shown
+    QTest::addColumn<QString>("current");  // the framed cell, or "G13 in G11:G13" with the selection
     QTest::addColumn<QString>("editor");  // the open editor's text; null when none is open
     QTest::addColumn<int>("messages");
     const QString none;
@@ -479,7 +499,7 @@ class SpreadsheetWindowsTest : public QObject {
         << QStringList{"G11=0", "H11=0", "K14=1894.709470 ", "I11=0.00000 "} << "H12" << none << 0;
     QTest::newRow("Tab, readings typed over")
         << "szjs" << QStringList{"G11", "'1.5", "Tab", "'1.6", "Enter"}
-        << QStringList{"H11=1.6", "I11=2.91550 ", "K14=1895.027400 ", "K38=1894.436845"} << "H12" << none << 0;
+        << QStringList{"G11=1.5", "H11=1.6", "I11=2.91550 ", "K14=1895.027400 ", "K38=1894.436845"} << "H12" << none << 0;
     QTest::newRow("Enter, typing replaces")
         << "szjs" << QStringList{"G7", "'1", "Enter", "'2", "Enter"}
         << QStringList{"G7=1", "G8=2", "G9=-1.00000 "} << "G9" << none << 0;
@@ -514,6 +534,85 @@ class SpreadsheetWindowsTest : public QObject {
     QTest::newRow("full-width text stays a text")
         << "szjs" << QStringList{"A7", QString::fromUtf8("'Ｚ２"), "Enter"}
         << QStringList{"A7=" + QString::fromUtf8("Ｚ２")} << "A8" << none << 0;
+
+    // Ctrl and a moving key take the frame and the selection together; Delete
+    // and typing then act on the framed cell.
+    QTest::newRow("Ctrl+Down to the end of the run, Delete on a locked cell")
+        << "szjs" << QStringList{"G11", "C+Down", "Del"} << QStringList{"G13=-0.08851"} << "G13" << none << 0;
+    QTest::newRow("Ctrl+Up, typing")
+        << "szjs" << QStringList{"G12", "C+Up", "'9", "Enter"} << QStringList{"G11=9", "K14=1898.678255 "} << "G12"
+        << none << 0;
+    QTest::newRow("Ctrl+Right over empty cells, then along the run, Delete")
+        << "szjs" << QStringList{"A7", "C+Right", "C+Right", "Del"} << QStringList{"K7=", "K10=0.42927"} << "K7"
+        << none << 0;
+    QTest::newRow("Ctrl+Left") << "szjs" << QStringList{"K7", "C+Left", "C+Left"} << QStringList{} << "A7" << none
+                               << 0;
+    QTest::newRow("Ctrl+End, Ctrl+Up to the next filled cell, Delete")
+        << "szjs" << QStringList{"G20", "C+End", "C+Up", "Del"} << QStringList{"L9="} << "L9" << none << 0;
+    QTest::newRow("Ctrl+Home, Delete on the locked title")
+        << "szjs" << QStringList{"K7", "C+Home", "Del", "'1"} << QStringList{} << "A1" << none << 0;
+    QTest::newRow("Ctrl+Shift+Down selects from the anchor")
+        << "szjs" << QStringList{"G11", "CS+Down", "Del"}
+        << QStringList{"G11=", "G12=", "G13=1.66136", "K14=1895.324805 "} << "G13 in G11:G13" << none << 0;
+    QTest::newRow("Shift+Right, then Ctrl+Shift+Down stretches it")
+        << "szjs" << QStringList{"G7", "S+Right", "CS+Down", "Del"}
+        << QStringList{"G7=", "H7=", "G8=", "H8=", "I7=3.015500 ", "K10=1894.5384"} << "H9 in G7:H9" << none << 0;
+    QTest::newRow("the anchor moves with Tab")
+        << "szjs" << QStringList{"G11", "Tab", "CS+Down", "Del"}
+        << QStringList{"G11=1.40177", "H11=", "H12=", "K14=1895.754075 "} << "H13 in H11:H13" << none << 0;
+    QTest::newRow("Ctrl+Shift+Home, then a plain Ctrl move selects one cell again")
+        << "szjs" << QStringList{"B8", "CS+Home", "C+Down"} << QStringList{} << "A7" << none << 0;
+    QTest::newRow("a Ctrl move that cannot go further selects the framed cell")
+        << "szjs" << QStringList{"G11", "C+End", "C+A", "C+End", "Del"} << QStringList{} << "L39" << none << 0;
+    QTest::newRow("Ctrl+PgDn and Ctrl+PgUp in a book of one sheet")
+        << "szjs" << QStringList{"G11", "C+PgDn", "C+PgUp", "Del"} << QStringList{"G11=", "K14=1894.579665 "}
+        << "G11" << none << 0;
+    QTest::newRow("figures: Ctrl+Down down the filled input column, Delete")
+        << "jhtx" << QStringList{"E3", "C+Down", "Del"} << QStringList{"E69=", "H66=0.000 "} << "E69" << none << 0;
+    QTest::newRow("figures: Ctrl+PgUp to the other sheet frames A1")
+        << "jhtx" << QStringList{"E3", "C+PgUp", "'5", "Del"} << QStringList{} << "A1" << none << 0;
+    QTest::newRow("figures: each sheet keeps its framed cell")
+        << "jhtx" << QStringList{"E3", "C+PgUp", "E5", "C+PgDn", "Del", "C+PgUp", "Del"}
+        << QStringList{"E5=", "H5=0", QString::fromUtf8("面积!E3="), QString::fromUtf8("面积!H4=#NUM!")} << "E5"
+        << none << 0;
+    QTest::newRow("figures: Ctrl+Shift+Down on the other sheet, Delete")
+        << "jhtx" << QStringList{"C+PgUp", "E5", "CS+Down", "Del"}
+        << QStringList{"E5=", "E6=", "E7=", "E8=", "E9=", "H5=0", "H7=#DIV/0!", "H8=0"} << "E9 in E5:E9" << none << 0;
+    QTest::newRow("figures: Ctrl+PgDn back, Ctrl+PgDn on the last sheet")
+        << "jhtx" << QStringList{"C+PgUp", "C+PgDn", "C+PgDn", "E66", "C+Down", "Del"}
+        << QStringList{"E69=", "H66=0.000 "} << "E69" << none << 0;
+
+    // Ctrl+Z takes back a committed edit, the computed cells following;
+    // Ctrl+Y and Ctrl+Shift+Z make it again. In an open editor they act on
+    // its text.
+    QTest::newRow("undo a typed value") << "szjs" << QStringList{"G11", "'9", "Enter", "C+Z"} << QStringList{}
+                                        << "G11" << none << 0;
+    QTest::newRow("redo a typed value")
+        << "szjs" << QStringList{"G11", "'9", "Enter", "C+Z", "C+Y"} << QStringList{"G11=9", "K14=1898.678255 "}
+        << "G11" << none << 0;
+    QTest::newRow("undo a many-cell Delete as one step")
+        << "szjs" << QStringList{"G11", "'9", "Enter", "G7", "S+Right", "CS+Down", "Del", "C+Z"}
+        << QStringList{"G11=9", "K14=1898.678255 "} << "H9 in G7:H9" << none << 0;
+    QTest::newRow("redo a many-cell Delete with Ctrl+Shift+Z")
+        << "szjs" << QStringList{"G7", "S+Right", "CS+Down", "Del", "C+Z", "CS+Z"}
+        << QStringList{"G7=", "H7=", "G8=", "H8=", "I7=3.015500 ", "K10=1894.5384"} << "H9 in G7:H9" << none << 0;
+    QTest::newRow("Ctrl+A Delete empties every input")
+        << "szjs" << QStringList{"G11", "C+A", "Del"} << QStringList{"inputs=", "K38=0", "A1=" + kTitle} << "G11 in A1:L39"
+        << none << 0;
+    QTest::newRow("Ctrl+A Delete undone")
+        << "szjs" << QStringList{"G11", "C+A", "Del", "C+Z"} << QStringList{"K38=1894.288585"} << "G11 in A1:L39"
+        << none << 0;
+    QTest::newRow("Ctrl+A Delete undone and redone")
+        << "szjs" << QStringList{"G11", "C+A", "Del", "C+Z", "C+Y", "C+Z"} << QStringList{"K38=1894.288585"}
+        << "G11 in A1:L39" << none << 0;
+    QTest::newRow("the editor undoes its own typing")
+        << "szjs" << QStringList{"G7", "'1", "Enter", "'2", "C+Z"} << QStringList{"G7=1", "G9=-0.23212 "} << "G8"
+        << "1.23212" << 0;
+    QTest::newRow("figures: undo turns back to the sheet of the edit")
+        << "jhtx" << QStringList{"E8", "Del", "C+PgUp", "C+Z"} << QStringList{"H8=60.000" + QString::fromUtf8("°")}
+        << "E8" << none << 0;
+    QTest::newRow("figures: Ctrl+A Delete undone")
+        << "jhtx" << QStringList{"E3", "C+A", "Del", "C+Z"} << QStringList{"H3=7.200 "} << "E3 in A1:I69" << none << 0;
 
     // A refused text, whichever way it was to be committed.
     const std::vector<std::pair<const char*, QStringList>> routes = {
@@ -554,18 +653,64 @@ class SpreadsheetWindowsTest : public QObject {
       if (QTest::currentTestFailed()) return;
     }
     const QAbstractItemModel* model = table->model();
+    QStringList named;
+    const sheet::Workbook& now = book.view->Book();
     for (const QString& expected : shown) {
       const QString cell = expected.section('=', 0, 0);
+      named << cell;
+      if (cell == "inputs") continue;
+      if (cell.contains('!')) {  // a cell of the sheet not shown
+        for (int i = 0; i < now.SheetCount(); ++i) {
+          if (QString::fromStdString(now.SheetAt(i).Name()) != cell.section('!', 0, 0)) continue;
+          const std::string shown_there = now.SheetAt(i).Shown(sheet::ParseRef(cell.section('!', 1).toStdString()));
+          QCOMPARE(cell + "=" + QString::fromStdString(shown_there), expected);
+        }
+        continue;
+      }
       QCOMPARE(cell + "=" + ShownAt(model, cell.toStdString()), expected);
     }
+    // Every input cell not named, on every sheet, holds what it held at
+    // opening (a value or a formula), or nothing after "inputs=".
+    const sheet::Workbook opened = menu == "szjs" ? LevellingBook() : FiguresBook();
+    QStringList changed;
+    for (int i = 0; i < now.SheetCount(); ++i) {
+      const sheet::Sheet& then = opened.SheetAt(i);
+      for (int row = 1; row <= then.RowCount(); ++row) {
+        for (int column = 1; column <= then.ColumnCount(); ++column) {
+          const sheet::CellRef cell{row, column};
+          const QString name = QString::fromStdString(sheet::RefText(cell));
+          if (!then.Editable(cell) || (i == now.Selected() && named.contains(name)) ||
+              named.contains(QString::fromStdString(then.Name() + "!") + name)) {
+            continue;
+          }
+          const std::string expected = named.contains("inputs") ? std::string() : then.Typed(cell);
+          if (now.SheetAt(i).Typed(cell) != expected) {
+            changed << QString::fromStdString(then.Name() + "!") + name + "=" + QString::fromStdString(now.SheetAt(i).Typed(cell));
+          }
+        }
+      }
+    }
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(' ')));
     const QModelIndex at = table->currentIndex();
-    QCOMPARE(QString::fromStdString(sheet::RefText({at.row() + 1, at.column() + 1})), current);
-    // The selection is the current cell (with the cells merged with it).
+    QCOMPARE(QString::fromStdString(sheet::RefText({at.row() + 1, at.column() + 1})), current.section(' ', 0, 0));
     QVERIFY(table->selectionModel()->isSelected(at));
-    for (const QModelIndex& selected : table->selectionModel()->selectedIndexes()) {
-      QVERIFY(selected.row() >= at.row() && selected.row() < at.row() + table->rowSpan(at.row(), at.column()));
-      QVERIFY(selected.column() >= at.column() &&
-              selected.column() < at.column() + table->columnSpan(at.row(), at.column()));
+    if (current.contains(" in ")) {
+      // The selection is the given range, whole.
+      const sheet::CellRange range = sheet::ParseRange(current.section(' ', 2).toStdString());
+      int cells = 0;
+      for (const QModelIndex& selected : table->selectionModel()->selectedIndexes()) {
+        ++cells;
+        QVERIFY(selected.row() + 1 >= range.first.row && selected.row() + 1 <= range.last.row);
+        QVERIFY(selected.column() + 1 >= range.first.column && selected.column() + 1 <= range.last.column);
+      }
+      QCOMPARE(cells, (range.last.row - range.first.row + 1) * (range.last.column - range.first.column + 1));
+    } else {
+      // The selection is the current cell (with the cells merged with it).
+      for (const QModelIndex& selected : table->selectionModel()->selectedIndexes()) {
+        QVERIFY(selected.row() >= at.row() && selected.row() < at.row() + table->rowSpan(at.row(), at.column()));
+        QVERIFY(selected.column() >= at.column() &&
+                selected.column() < at.column() + table->columnSpan(at.row(), at.column()));
+      }
     }
     QLineEdit* open = OpenEditor(table);
     QCOMPARE(open ? open->text() : QString(), editor);

@@ -17,6 +17,7 @@
 #include <QPaintEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -198,6 +199,18 @@ class OverflowDelegate final : public QStyledItemDelegate {
  public:
   OverflowDelegate(QTableView* table) : QStyledItemDelegate(table), table_(table) {}
 
+  // Room for every text a cell holds, in UTF-16 units; a longer paste is
+  // cut only where the sheet would refuse it anyway. Set before the editor
+  // takes its first text and key, as setting it later clears the editor's
+  // undo.
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setMaxLength(2 * (static_cast<int>(sheet::kMaxCellCharacters) + 1));
+    }
+    return editor;
+  }
+
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem bare = option;
     initStyleOption(&bare, index);
@@ -228,8 +241,11 @@ class OverflowDelegate final : public QStyledItemDelegate {
 
 SheetModel::SheetModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void SheetModel::SetSheet(sheet::Sheet* sheet) {
+void SheetModel::SetSheet(sheet::Workbook* book, int index) {
   beginResetModel();
+  book_ = book;
+  sheet_index_ = index;
+  sheet::Sheet* sheet = book ? &book->SheetAt(index) : nullptr;
   sheet_ = sheet;
   // The grid keeps the document's extent while the sheet is shown, whatever
   // is typed or emptied in it.
@@ -291,7 +307,7 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 sheet::EditResult SheetModel::Edit(const QModelIndex& index, const QString& typed) {
   if (!sheet_ || !index.isValid()) return {};
-  sheet::EditResult result = sheet_->Edit(CellOf(index), typed.toStdString());
+  sheet::EditResult result = book_->Edit(sheet_index_, CellOf(index), typed.toStdString());
   // The edit may have changed any cell that depends on this one.
   if (result) emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
   return result;
@@ -299,11 +315,22 @@ sheet::EditResult SheetModel::Edit(const QModelIndex& index, const QString& type
 
 void SheetModel::Empty(const QModelIndexList& cells) {
   if (!sheet_) return;
-  bool emptied = false;
+  std::vector<sheet::CellRef> refs;
   for (const QModelIndex& index : cells) {
-    if (index.isValid() && sheet_->Edit(CellOf(index), {}).accepted) emptied = true;
+    if (index.isValid()) refs.push_back(CellOf(index));
   }
-  if (emptied) emit dataChanged(this->index(0, 0), this->index(rows_ - 1, columns_ - 1));
+  if (book_->Empty(sheet_index_, refs)) CellsChanged();
+}
+
+void SheetModel::CellsChanged() {
+  if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
+}
+
+QModelIndex SheetModel::Jump(const QModelIndex& from, sheet::Jump jump) const {
+  if (!sheet_ || rows_ == 0 || columns_ == 0) return {};
+  const sheet::CellRef start = from.isValid() ? CellOf(from) : sheet::CellRef{1, 1};
+  const sheet::CellRef to = sheet::JumpTarget(*sheet_, start, jump, {rows_, columns_});
+  return index(to.row - 1, to.column - 1);
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
@@ -348,6 +375,23 @@ class SheetTable final : public QTableView {
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
     return true;
   }
+
+  // Makes `cells` the selection, the first of them current, as the anchor
+  // that Shift extends the selection from.
+  void SelectCells(const std::vector<sheet::CellRef>& cells) {
+    if (cells.empty()) return;
+    setCurrentIndex(model_->index(cells.front().row - 1, cells.front().column - 1));
+    QItemSelection selection;
+    for (const sheet::CellRef cell : cells) {
+      const QModelIndex index = model_->index(cell.row - 1, cell.column - 1);
+      selection.select(index, index);
+    }
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+  }
+
+  // What the view does for the keys that act beyond the grid's cells.
+  std::function<void(bool redo)> take_back;
+  std::function<void(int step)> turn_sheet;
 
  protected:
   // Tab and Shift+Tab move the current cell, not the focus to the next widget.
@@ -423,6 +467,69 @@ class SheetTable final : public QTableView {
     }
   }
 
+  // Ctrl and an arrow key, Home or End move as a spreadsheet does: to the
+  // edge of the run of filled cells, A1, or the last used cell.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (modifiers & Qt::ControlModifier) {
+      std::optional<sheet::Jump> jump;
+      switch (action) {
+        case MoveUp: jump = sheet::Jump::Up; break;
+        case MoveDown: jump = sheet::Jump::Down; break;
+        case MoveLeft: jump = sheet::Jump::Left; break;
+        case MoveRight: jump = sheet::Jump::Right; break;
+        case MoveHome: jump = sheet::Jump::Home; break;
+        case MoveEnd: jump = sheet::Jump::End; break;
+        default: break;
+      }
+      if (jump) return model_->Jump(currentIndex(), *jump);
+    }
+    return QTableView::moveCursor(action, modifiers);
+  }
+
+  // The selection follows the current cell on every move, Ctrl held or
+  // not: the view alone moves only the current cell when Ctrl is held.
+  // With Shift the selection stretches from its anchor to the cell moved to.
+  // A current cell the program sets (Tab and Enter moves, an undo) is the
+  // only selected cell and the anchor, whatever keys are held.
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override {
+    if (!event) return QItemSelectionModel::ClearAndSelect;
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<const QKeyEvent*>(event);
+      if ((key->modifiers() & Qt::ControlModifier) && MovesCurrentCell(*key)) {
+        const QKeyEvent plain(key->type(), key->key(), key->modifiers() & ~Qt::ControlModifier, key->text());
+        return QTableView::selectionCommand(index, &plain);
+      }
+    }
+    return QTableView::selectionCommand(index, event);
+  }
+
+  // The selection and the current-cell frame of a cell whose text runs on
+  // are painted across the stretch the text covers (see paintEvent), so a
+  // change of either paints that stretch again as a whole, not only the
+  // cell's own rectangle.
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+    QTableView::selectionChanged(selected, deselected);
+    for (const QItemSelection* change : {&selected, &deselected}) {
+      for (const QItemSelectionRange& range : *change) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+          for (int column = range.left(); column <= range.right(); ++column) {
+            UpdateStretch(model_->index(row, column));
+          }
+        }
+      }
+    }
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QTableView::focusInEvent(event);
+    UpdateStretch(currentIndex());
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    QTableView::focusOutEvent(event);
+    UpdateStretch(currentIndex());
+  }
+
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
     if (!QTableView::edit(index, trigger, event)) return false;
     auto* editor = qobject_cast<QLineEdit*>(indexWidget(index));
@@ -430,9 +537,6 @@ class SheetTable final : public QTableView {
     editor_ = editor;
     editing_ = index;
     refused_ = nullptr;
-    // Room for every text a cell holds, in UTF-16 units; a longer paste is
-    // cut only where the sheet would refuse it anyway.
-    editor->setMaxLength(2 * (static_cast<int>(sheet::kMaxCellCharacters) + 1));
     editor->installEventFilter(this);
     if (trigger == EditKeyPressed) {  // F2: the caret after the text, nothing selected
       editor->deselect();
@@ -489,6 +593,8 @@ class SheetTable final : public QTableView {
       closeEditor(editor_, QAbstractItemDelegate::NoHint);
     }
     QTableView::currentChanged(current, previous);
+    UpdateStretch(current);
+    UpdateStretch(previous);
   }
 
   void keyPressEvent(QKeyEvent* event) override {
@@ -499,9 +605,37 @@ class SheetTable final : public QTableView {
       event->accept();
       return;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Ctrl+PgDn and Ctrl+PgUp turn to the next and the previous sheet, as
+    // the sheet tabs do; the current cell stays.
+    if ((event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) && (modifiers & Qt::ControlModifier)) {
+      if (modifiers == Qt::ControlModifier && turn_sheet) turn_sheet(event->key() == Qt::Key_PageDown ? 1 : -1);
+      event->accept();
+      return;
+    }
+    // The editor undoes its own typing; with none open, Ctrl+Z takes back
+    // the last committed edit, Ctrl+Y and Ctrl+Shift+Z make it again.
+    if (!editor_ && state() != EditingState && take_back &&
+        ((event->key() == Qt::Key_Z && (modifiers == Qt::ControlModifier ||
+                                        modifiers == (Qt::ControlModifier | Qt::ShiftModifier))) ||
+         (event->key() == Qt::Key_Y && modifiers == Qt::ControlModifier))) {
+      take_back(event->key() == Qt::Key_Y || (modifiers & Qt::ShiftModifier));
+      event->accept();
+      return;
+    }
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::ShiftModifier) && MovesCurrentCell(*event)) {
+      QTableView::keyPressEvent(event);
+      // Where the move ends, the frame is the selection, also when it could
+      // not go further (the view changes nothing then).
+      setCurrentIndex(currentIndex());
+      return;
+    }
     if (state() != EditingState && event->modifiers() == Qt::NoModifier) {
       if (event->key() == Qt::Key_Delete) {
-        model_->Empty(selectionModel()->selectedIndexes());
+        // The current cell first: an undo makes it current again.
+        QModelIndexList cells = selectionModel()->selectedIndexes();
+        if (const int at = static_cast<int>(cells.indexOf(currentIndex())); at > 0) cells.move(at, 0);
+        model_->Empty(cells);
         return;
       }
       if (event->key() == Qt::Key_Backspace) {
@@ -550,6 +684,12 @@ class SheetTable final : public QTableView {
   }
 
  private:
+  void UpdateStretch(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const int end = RunOnEnd(this, index);
+    if (end != index.column()) viewport()->update(visualRect(index).united(visualRect(index.siblingAtColumn(end))));
+  }
+
   // Puts the editor's text into its cell. False when the sheet refuses it,
   // after the message naming why; the editor keeps the focus.
   bool Commit() {
@@ -601,7 +741,7 @@ class SheetTable final : public QTableView {
   void CommitAndMove(CursorAction move) {
     if (!CommitOpenEditor()) return;
     const QModelIndex next = moveCursor(move, Qt::NoModifier);
-    if (next.isValid()) selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+    if (next.isValid()) setCurrentIndex(next);
   }
 
   SheetModel* model_;
@@ -626,6 +766,8 @@ SheetView::SheetView(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(table_);
+  table_->take_back = [this](bool redo) { TakeBack(redo); };
+  table_->turn_sheet = [this](int step) { TurnSheet(step); };
   // An edit may make any number or text longer.
   connect(model_, &QAbstractItemModel::dataChanged, this, [this] {
     if (book_.SheetCount() > 0) FitToContent(true);
@@ -634,11 +776,13 @@ SheetView::SheetView(QWidget* parent)
 
 // An editor still open commits when the widget goes; by then the workbook is
 // gone, so the model lets go of it first.
-SheetView::~SheetView() { model_->SetSheet(nullptr); }
+SheetView::~SheetView() { model_->SetSheet(nullptr, 0); }
 
 void SheetView::SetWorkbook(sheet::Workbook book) {
-  model_->SetSheet(nullptr);  // the old copy goes now
+  model_->SetSheet(nullptr, 0);  // the old copy goes now
   book_ = std::move(book);
+  shown_ = -1;
+  framed_.clear();
   delete tabs_;
   tabs_ = nullptr;
   if (book_.SheetCount() > 1) {
@@ -663,10 +807,16 @@ void SheetView::SetWorkbook(sheet::Workbook book) {
   if (book_.SheetCount() > 0) ShowSheet(book_.Selected());
 }
 
+// A sheet shown in place of another gets back the framed cell it had, as
+// in a spreadsheet; shown for the first time so, A1. The frame and the
+// selection stand on that cell, so that keys act on it at once.
 void SheetView::ShowSheet(int index) {
+  const bool turning = shown_ >= 0 && shown_ != index;
+  if (turning && table_->currentIndex().isValid()) framed_[shown_] = CellOf(table_->currentIndex());
+  shown_ = index;
   book_.Select(index);
   sheet::Sheet& sheet = book_.SheetAt(index);
-  model_->SetSheet(&sheet);
+  model_->SetSheet(&book_, index);
   table_->clearSpans();
   for (const sheet::CellRange& range : sheet.MergedRanges()) {
     table_->setSpan(range.first.row - 1, range.first.column - 1, range.last.row - range.first.row + 1,
@@ -674,7 +824,33 @@ void SheetView::ShowSheet(int index) {
   }
   FitToContent(false);
   table_->scrollToTop();
+  if (turning) {
+    const auto framed = framed_.find(index);
+    table_->SelectCells({framed != framed_.end() ? framed->second : sheet::CellRef{1, 1}});
+  }
   emit SheetShown(index);
+}
+
+void SheetView::TakeBack(bool redo) {
+  const std::optional<sheet::EditStep> step = redo ? book_.Redo() : book_.Undo();
+  if (!step) return;
+  if (step->sheet != book_.Selected()) {
+    if (tabs_) {
+      const QSignalBlocker blocker(tabs_);
+      tabs_->setCurrentIndex(step->sheet);
+    }
+    ShowSheet(step->sheet);
+  } else {
+    model_->CellsChanged();
+  }
+  table_->SelectCells(step->cells);
+}
+
+void SheetView::TurnSheet(int step) {
+  if (!tabs_) return;
+  const int next = book_.Selected() + step;
+  // Through the tabs, which commit an open editor first.
+  if (next >= 0 && next < tabs_->count()) tabs_->setCurrentIndex(next);
 }
 
 void SheetView::SetColumnWidths(std::vector<int> widths) {

@@ -17,6 +17,15 @@
 // the selected cells. A locked cell of a protected sheet may be current but
 // opens no editor, and typing there changes nothing.
 //
+// Ctrl with an arrow key, Home or End moves the current cell and the
+// selection together, as a spreadsheet does (see sheet::JumpTarget); with
+// Shift as well, the selection stretches from its anchor. Ctrl+PgDn and
+// Ctrl+PgUp turn to the next and the previous sheet, each sheet keeping its
+// current cell. With no editor open, Ctrl+Z undoes the last committed edit
+// (a typed value, or a Delete of any number of cells as one step) on the
+// sheet it was made on and selects its cells; Ctrl+Y and Ctrl+Shift+Z redo.
+// An open editor undoes its own typing.
+//
 // The grid sets raised and lowered characters (exponents, indices) smaller,
 // above or below the line, marks a cell that has a note with a small red
 // triangle in its top-right corner (the note is its tooltip), and lets a text
@@ -32,6 +41,7 @@
 
 #include <QAbstractTableModel>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 #include "tools/sheet/workbook.h"
@@ -49,8 +59,10 @@ class SheetModel final : public QAbstractTableModel {
  public:
   explicit SheetModel(QObject* parent = nullptr);
 
-  // Shows `sheet`, which must outlive the model or be replaced first.
-  void SetSheet(sheet::Sheet* sheet);
+  // Shows the sheet at `index` of `book`, which must outlive the model or
+  // be replaced first; the user's edits go through the book, which keeps
+  // them for undo.
+  void SetSheet(sheet::Workbook* book, int index);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -59,9 +71,13 @@ class SheetModel final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // A user's edit of the cell, as the sheet takes or refuses it.
   sheet::EditResult Edit(const QModelIndex& index, const QString& typed);
-  // Empties those of the cells the user may change (Delete), telling the
-  // views once.
+  // Empties those of the cells the user may change (Delete), as one step
+  // of the book's history, telling the views once.
   void Empty(const QModelIndexList& cells);
+  // Tells the views that any cell may have changed (after an undo or redo).
+  void CellsChanged();
+  // Where Ctrl and a moving key take the current cell (none: A1).
+  QModelIndex Jump(const QModelIndex& from, sheet::Jump jump) const;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   // Whether the cell's value is a number.
   bool HoldsNumber(const QModelIndex& index) const;
@@ -69,6 +85,8 @@ class SheetModel final : public QAbstractTableModel {
   sheet::TextRuns Runs(const QModelIndex& index) const;
 
  private:
+  sheet::Workbook* book_ = nullptr;
+  int sheet_index_ = 0;
   sheet::Sheet* sheet_ = nullptr;
   int rows_ = 0;
   int columns_ = 0;
@@ -101,6 +119,12 @@ class SheetView : public QWidget {
 
  private:
   void ShowSheet(int index);
+  // Ctrl+Z (redo false), Ctrl+Y and Ctrl+Shift+Z (redo true): takes back or
+  // makes again the last step, on the sheet it was made on, and selects its
+  // cells.
+  void TakeBack(bool redo);
+  // Ctrl+PgDn (+1) and Ctrl+PgUp (-1): the next or the previous sheet, if any.
+  void TurnSheet(int step);
   void FitToContent(bool after_edit);
 
   sheet::Workbook book_;
@@ -108,6 +132,10 @@ class SheetView : public QWidget {
   SheetTable* table_;
   QTabBar* tabs_ = nullptr;
   std::vector<int> column_widths_;
+  // The sheet shown (-1 before the first), and the framed cell each sheet
+  // had when another was shown in its place.
+  int shown_ = -1;
+  std::map<int, sheet::CellRef> framed_;
 };
 
 }  // namespace tarnix
