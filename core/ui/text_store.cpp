@@ -9,8 +9,10 @@ namespace {
 // A text at least this long is shared with the caller rather than copied
 // into the buffer of typed characters.
 constexpr qsizetype kSharedChars = 256;
-// The size of a buffer of typed characters.
-constexpr qsizetype kTypedBufferChars = 1 << 16;
+// The sizes of the buffers of typed characters: the first small, as most
+// boxes take a few characters, each next one twice the last, up to a most.
+constexpr qsizetype kFirstTypedBufferChars = 1 << 10;
+constexpr qsizetype kMostTypedBufferChars = 1 << 16;
 
 // Whether b continues a in the same buffer, so that the two are one run.
 bool Continues(const TextSpan& a, const TextSpan& b) { return a.buffer == b.buffer && a.chars + a.size == b.chars; }
@@ -123,8 +125,9 @@ TextSpans TextStore::put(const QString& text) {
     return {TextSpan{buffer, CharsOf(buffer->chars), n}};
   }
   if (!typed_ || typed_->used + n > typed_->chars.size()) {
+    const qsizetype chars = typed_ ? std::min(2 * typed_->chars.size(), kMostTypedBufferChars) : kFirstTypedBufferChars;
     typed_ = std::make_shared<TextBuffer>();
-    typed_->chars.resize(kTypedBufferChars);
+    typed_->chars.resize(std::max(chars, n));
     typed_->growing = true;
   }
   // The buffer is the store's alone (text() never hands it out), so that
