@@ -14,7 +14,17 @@
 // - FirstKeyUntilPainted: a keystroke at the end of that list just after it
 //   was pasted, brought back by undo, or put again by redo, until painted,
 //   at a quick typist's pace, against the keystrokes typed after it (the
-//   floor);
+//   floor); and, after that list was pasted and a few keys typed at its
+//   end, Ctrl+Home and the keystrokes at its start, the first one against
+//   the ones after it;
+// - StallAfterPaste: the longest the event loop stalls in the 2 s after
+//   Ctrl+V of that list has returned, as the largest gap between the ticks
+//   of a 1 ms timer;
+// - KeyInBigTextUntilPainted: in a design list of 10^6 lines put by the
+//   program, a digit, Enter and Backspace, each until painted, at the
+//   start, in the middle, at the end of the list and on its longest line,
+//   in turns, so that each place comes after another far from it; the
+//   slowest key at each place;
 // - LongLineUntilPainted: on a line of 10^6 characters among short lines, a
 //   keystroke, Left, Down onto the line, a click on it and a wheel step,
 //   each until painted, in turns with the same steps on a QPlainTextEdit set
@@ -272,7 +282,9 @@ constexpr int kTypistPauseMs = 100;
 // Arg 0: the list pasted with Ctrl+A, Ctrl+V; arg 1: pasted, then Ctrl+A,
 // Delete and Ctrl+Z; arg 2: pasted, then Ctrl+Z and Ctrl+Y. Then Ctrl+End,
 // and the keystrokes timed at a typist's pace: the first one, and the five
-// after it (the floor is the fastest of those).
+// after it (the floor is the fastest of those). Arg 3: pasted, Ctrl+End,
+// three keys typed at the end, then Ctrl+Home and the keystrokes timed at
+// the start.
 void BM_FirstKeyUntilPainted(benchmark::State& state) {
   const int how = static_cast<int>(state.range(0));
   const QString design = QString::fromStdString(bench::DesignList(state.range(1)));
@@ -301,6 +313,16 @@ void BM_FirstKeyUntilPainted(benchmark::State& state) {
     SendKey(editor, Qt::Key_End, Qt::ControlModifier, QString());
     UntilPainted(painted);
     if (ui.Text1->text() != design) state.SkipWithError("the list in Text1 differs from the one pasted");
+    if (how == 3) {
+      for (const char c : {'7', '8', '9'}) {
+        IdleFor(kTypistPauseMs);
+        SendKey(editor, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QChar(c)));
+        UntilPainted(painted);
+      }
+      IdleFor(kTypistPauseMs);
+      SendKey(editor, Qt::Key_Home, Qt::ControlModifier, QString());
+      UntilPainted(painted);
+    }
     const char* typed = "123456";
     for (int i = 0; i < 6; ++i) {
       IdleFor(kTypistPauseMs);
@@ -314,12 +336,129 @@ void BM_FirstKeyUntilPainted(benchmark::State& state) {
         later = std::min(later, ms);
       }
     }
-    if (ui.Text1->text() != design + QStringLiteral("123456")) state.SkipWithError("the typed text is wrong");
+    const QString expected =
+        how == 3 ? QStringLiteral("123456") + design + QStringLiteral("789") : design + QStringLiteral("123456");
+    if (ui.Text1->text() != expected) state.SkipWithError("the typed text is wrong");
     state.SetIterationTime(1e-3 * first);
   }
   state.counters["later_key_ms"] = later;
   state.counters["first_key_ms"] = first;
   state.counters["first_over_later"] = first / later;
+  window->Window()->close();
+  QApplication::processEvents();
+}
+
+// The longest stall of the event loop in the 2 s after Ctrl+V of the
+// design list has returned: the largest gap between the ticks of a 1 ms
+// timer, and between the return and the first tick (when the pasted list
+// is painted). The paste itself (Ctrl+A, Ctrl+V) is reported apart.
+void BM_StallAfterPaste(benchmark::State& state) {
+  const QString design = QString::fromStdString(bench::DesignList(state.range(0)));
+  std::unique_ptr<Form5> window;
+  ShowSecondaryWindow(window);
+  Ui::Form5& ui = *window->ui();
+  QWidget* editor = ui.Text1->editor();
+  PaintCounter painted(static_cast<QAbstractScrollArea*>(editor)->viewport());
+  editor->setFocus();
+  QApplication::processEvents();
+  double worst = 0, paste = 1e300;
+  for (auto _ : state) {
+    ui.Text1->setText(QStringLiteral("1,23,43,54\r\n"));
+    QApplication::clipboard()->setText(design);
+    IdleFor(300);
+    const int paints = painted.paints;
+    const auto t0 = Clock::now();
+    SendKey(editor, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    SendKey(editor, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    auto last = Clock::now();
+    const double pasted = Ms(last - t0);
+    double longest = 0;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      const auto now = Clock::now();
+      longest = std::max(longest, Ms(now - last));
+      last = now;
+      if (now - t0 > std::chrono::seconds(2)) loop.quit();
+    });
+    tick.start(1);
+    loop.exec();
+    if (painted.paints == paints) state.SkipWithError("the pasted list was not painted");
+    if (ui.Text1->text().size() != design.size()) state.SkipWithError("the list in Text1 differs from the one pasted");
+    worst = std::max(worst, longest);
+    paste = std::min(paste, pasted);
+    state.SetIterationTime(1e-3 * longest);
+  }
+  state.counters["paste_ms"] = paste;
+  state.counters["longest_stall_ms"] = worst;
+  window->Window()->close();
+  QApplication::processEvents();
+}
+
+// In a design list of 10^6 lines put by the program: rounds of a digit,
+// Enter, Backspace and Backspace at the start, in the middle, at the end
+// and in the middle of the longest line (whose split sends the box looking
+// for the longest line left), each key until painted. Each key at each place reports its fastest
+// over the rounds, as the other steps here do; a place reports its slowest
+// key, and the slowest of all keys over all rounds is reported beside.
+void BM_KeyInBigTextUntilPainted(benchmark::State& state) {
+  const QString design = QString::fromStdString(bench::DesignList(state.range(0)));
+  std::unique_ptr<Form5> window;
+  ShowSecondaryWindow(window);
+  Ui::Form5& ui = *window->ui();
+  auto* editor = static_cast<MultiLineEditor*>(ui.Text1->editor());
+  PaintCounter painted(editor->viewport());
+  editor->setFocus();
+  ui.Text1->setText(design);
+  QApplication::processEvents();
+  const char* const kPlaces[] = {"start", "middle", "end", "longest_line"};
+  constexpr int kKeys = 4;
+  double fastest[4][kKeys];
+  for (auto& place : fastest) std::fill(std::begin(place), std::end(place), 1e300);
+  double slowest = 0;
+  qsizetype longest_middle = 0;
+  for (qsizetype start = 0, longest = 0; start < design.size();) {
+    const qsizetype end = design.indexOf(QStringLiteral("\r\n"), start);
+    if (end < 0) break;
+    if (end - start > longest) {
+      longest = end - start;
+      longest_middle = start + longest / 2;
+    }
+    start = end + 2;
+  }
+  for (auto _ : state) {
+    double round = 0;
+    for (int place = 0; place < 4; ++place) {
+      const qsizetype size = design.size();  // the list is as put at each place
+      const qsizetype at[] = {0, design.indexOf(u'\n', size / 2) + 1, size, longest_middle};
+      editor->setCursorPosition(at[place]);
+      IdleFor(20);
+      int step = 0;
+      const auto key = [&](int code, const QString& text) {
+        const auto t0 = Clock::now();
+        SendKey(editor, code, Qt::NoModifier, text);
+        if (!PaintedWithin(painted)) state.SkipWithError("a keystroke painted nothing");
+        const double ms = Ms(Clock::now() - t0);
+        fastest[place][step] = std::min(fastest[place][step], ms);
+        ++step;
+        slowest = std::max(slowest, ms);
+        round += ms;
+        IdleFor(20);
+      };
+      key(Qt::Key_5, QStringLiteral("5"));
+      key(Qt::Key_Return, QStringLiteral("\r"));
+      key(Qt::Key_Backspace, QString(QChar(8)));
+      key(Qt::Key_Backspace, QString(QChar(8)));
+    }
+    if (ui.Text1->text() != design) state.SkipWithError("the list in Text1 changed");
+    state.SetIterationTime(1e-3 * round);
+  }
+  for (int place = 0; place < 4; ++place) {
+    state.counters[std::string(kPlaces[place]) + "_key_ms"] =
+        *std::max_element(std::begin(fastest[place]), std::end(fastest[place]));
+  }
+  state.counters["slowest_key_ms"] = slowest;
   window->Window()->close();
   QApplication::processEvents();
 }
@@ -532,8 +671,11 @@ BENCHMARK(BM_ListingUntilPainted)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond
     ->Iterations(4);
 BENCHMARK(BM_DesignListUntilPainted)->ArgsProduct({{0, 1}, {1'000'000}})
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
-BENCHMARK(BM_FirstKeyUntilPainted)->ArgsProduct({{0, 1, 2}, {1'000'000}})
+BENCHMARK(BM_FirstKeyUntilPainted)->ArgsProduct({{0, 1, 2, 3}, {1'000'000}})
     ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_StallAfterPaste)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_KeyInBigTextUntilPainted)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->Iterations(3);
 BENCHMARK(BM_LongLineUntilPainted)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_IdleCaretOnLongLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 // Run alone (see scripts/bench.sh), so that no earlier benchmark's memory

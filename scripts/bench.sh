@@ -20,12 +20,15 @@ QT_QPA_PLATFORM=offscreen build/bench/bench/rings_bench --benchmark_report_aggre
 # list of 10^6 lines put or pasted into the tunnel-ring window and the first
 # click after it against split + std::from_chars, the first keystroke after
 # that list was pasted, undone or redone against the keystrokes after it,
-# and a keystroke, Left, Down, a click and a wheel step on a line of 10^6
+# the first keystroke at its start after Ctrl+Home against the ones after
+# it, the longest stall of the event loop in the 2 s after Ctrl+V of it, the
+# slowest digit, Enter or Backspace at its start, middle and end, and a
+# keystroke, Left, Down, a click and a wheel step on a line of 10^6
 # characters against QPlainTextEdit; the share of a core taken while the
 # caret blinks on that line, against QPlainTextEdit; then, in a process of
 # its own, the peak memory of the 10^7-record listing.
 cmake --build build/bench --target text_box_bench
-QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter='UntilPainted|IdleCaret'
+QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter='UntilPainted|StallAfterPaste|IdleCaret'
 QT_QPA_PLATFORM=offscreen build/bench/bench/text_box_bench --benchmark_filter=PeakMemory
 cmake --build build/bench --target startup_bench
 xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench/startup_bench --benchmark_report_aggregates_only=true

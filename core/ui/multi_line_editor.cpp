@@ -19,6 +19,7 @@
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace tarnix {
@@ -34,10 +35,6 @@ constexpr qsizetype kManyLines = 4096;
 // holding at most kKeptLayoutsChars characters besides the one used last.
 constexpr qsizetype kKeptLayoutChars = 1000;
 constexpr qsizetype kKeptLayoutsChars = 2'000'000;  // about 60 MB of glyphs
-
-// How long after a pasted text is shown the buffer takes its own copy of it:
-// less than any typist's pause, more than a paint of the box.
-constexpr int kUnshareDelayMs = 30;
 
 // Characters drawn beyond each side of the area when a long line is drawn
 // in part, so that no glyph at the area's edges misses its neighbours.
@@ -80,17 +77,6 @@ qsizetype SafeCut(QStringView text, qsizetype pos, int step) {
   return -1;
 }
 
-// Appends to `out` every line start s with from <= s <= to (from >= 1).
-void ScanStarts(QStringView text, qsizetype from, qsizetype to, std::vector<qsizetype>& out) {
-  const char16_t* const data = text.utf16();
-  const qsizetype size = text.size();
-  for (qsizetype i = from - 1; i < to; ++i) {  // i is the character before s
-    const char16_t c = data[i];
-    if (c > u'\r') continue;
-    if (c == u'\n' || (c == u'\r' && (i + 1 == size || data[i + 1] != u'\n'))) out.push_back(i + 1);
-  }
-}
-
 // Lays the text out as the one unwrapped line a box line is, at the origin.
 QTextLine LayOutUnwrapped(QTextLayout& layout) {
   layout.beginLayout();
@@ -105,7 +91,7 @@ bool IsLineBreak(char16_t c) { return c == u'\n' || c == u'\r' || c == 0x2028 ||
 
 // The text the user typed or pasted with each of its line breaks (CR LF, a
 // lone CR or LF, a line or paragraph separator) made CR LF. A text whose
-// breaks are all CR LF already is handed back as it is, unshared; any other
+// breaks are all CR LF already is handed back as it is, shared; any other
 // is copied run by run.
 QString KeptLineBreaks(const QString& in) {
   const char16_t* const data = QStringView(in).utf16();
@@ -186,46 +172,11 @@ QString MenuText(const char* text) { return QCoreApplication::translate("QWidget
 
 }  // namespace
 
-// ---- LineStarts --------------------------------------------------------------
+// ---- Drag scrolling ---------------------------------------------------------
 
 int DragScrollInterval(int pixels_outside) {
   const int out = std::max(pixels_outside, 7);
   return 4900 / (out * out);
-}
-
-void LineStarts::Reset(QStringView text) {
-  starts_.assign(1, 0);
-  ScanStarts(text, 1, text.size(), starts_);
-}
-
-void LineStarts::Replace(QStringView text, qsizetype pos, qsizetype removed, qsizetype inserted) {
-  // A start s depends on the characters at s - 1 and s only: the old starts
-  // in [pos, pos + removed] are found again in [pos, pos + inserted] of the
-  // new text, and the later ones only move.
-  const qsizetype from = std::max<qsizetype>(pos, 1);
-  const auto lo = std::lower_bound(starts_.begin(), starts_.end(), from);
-  const auto hi = std::upper_bound(lo, starts_.end(), pos + removed);
-  if (hi == starts_.end()) {
-    starts_.erase(lo, hi);
-    ScanStarts(text, from, pos + inserted, starts_);
-    return;
-  }
-  const qsizetype delta = inserted - removed;
-  for (auto it = hi; it != starts_.end(); ++it) *it += delta;
-  std::vector<qsizetype> fresh;
-  ScanStarts(text, from, pos + inserted, fresh);
-  starts_.insert(starts_.erase(lo, hi), fresh.begin(), fresh.end());
-}
-
-qsizetype LineStarts::end(QStringView text, qsizetype line) const {
-  if (line + 1 >= count()) return text.size();
-  const qsizetype next = start(line + 1);
-  if (text[next - 1] == u'\n' && next - 2 >= start(line) && text[next - 2] == u'\r') return next - 2;
-  return next - 1;
-}
-
-qsizetype LineStarts::lineAt(qsizetype pos) const {
-  return (std::upper_bound(starts_.begin(), starts_.end(), pos) - starts_.begin()) - 1;
 }
 
 // ---- MultiLineEditor ---------------------------------------------------------
@@ -247,10 +198,9 @@ MultiLineEditor::MultiLineEditor(QWidget* parent) : QAbstractScrollArea(parent) 
 MultiLineEditor::~MultiLineEditor() = default;
 
 void MultiLineEditor::setText(const QString& text) {
-  undo_.clear();
-  redo_.clear();
+  history_.clear();
   preedit_.clear();
-  replaceRange(0, text_.size(), text);
+  replaceRange(0, store_.size(), text);
   caret_ = anchor_ = 0;
   goal_x_ = -1;
   verticalScrollBar()->setValue(0);
@@ -260,9 +210,8 @@ void MultiLineEditor::setText(const QString& text) {
 
 void MultiLineEditor::appendText(const QString& text) {
   if (text.isEmpty()) return;
-  undo_.clear();
-  redo_.clear();
-  replaceRange(text_.size(), 0, text);
+  history_.clear();
+  replaceRange(store_.size(), 0, text);
   // A caret after a lone CR that the appended text continues with LF would
   // stand inside the CR LF: it goes before it.
   caret_ = validPosition(caret_);
@@ -270,21 +219,17 @@ void MultiLineEditor::appendText(const QString& text) {
 }
 
 qsizetype MultiLineEditor::validPosition(qsizetype pos) const {
-  pos = std::clamp<qsizetype>(pos, 0, text_.size());
-  if (pos > 0 && pos < text_.size() && text_[pos - 1] == u'\r' && text_[pos] == u'\n') --pos;
+  pos = std::clamp<qsizetype>(pos, 0, store_.size());
+  if (pos > 0 && pos < store_.size() && store_.at(pos - 1) == u'\r' && store_.at(pos) == u'\n') --pos;
   return pos;
 }
 
 void MultiLineEditor::measureLongestLine(qsizetype first_line, qsizetype last_line) {
-  qsizetype longest = -1;
-  for (qsizetype line = first_line; line <= last_line; ++line) {
-    const qsizetype chars = lineEnd(line) - lineStart(line);
-    if (chars > longest_chars_) {
-      longest_chars_ = chars;
-      longest = line;
-    }
+  const auto [longest, chars] = store_.longestLine(first_line, last_line);
+  if (chars > longest_chars_) {
+    longest_chars_ = chars;
+    layoutLine(longest);  // laying it out notes its width
   }
-  if (longest >= 0) layoutLine(longest);  // laying it out notes its width
 }
 
 void MultiLineEditor::setReadOnly(bool read_only) {
@@ -296,16 +241,21 @@ void MultiLineEditor::setReadOnly(bool read_only) {
 
 QString MultiLineEditor::lineText(qsizetype line) const {
   const qsizetype start = lineStart(line);
-  return text_.mid(start, lineEnd(line) - start);
+  return store_.mid(start, lineEnd(line) - start);
 }
 
-void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QString& inserted) {
+TextSpans MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QString& inserted) {
+  return replaceRange(pos, removed, store_.put(inserted));
+}
+
+TextSpans MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const TextSpans& inserted) {
   ++edits_;
-  followEditInClickedRanges(pos, removed, inserted.size());
-  const QString removed_text = AccessibilityListening() ? text_.mid(pos, removed) : QString();
-  if (pos == 0 && removed == text_.size()) {
-    text_ = inserted;
-    lines_.Reset(text_);
+  const qsizetype inserted_size = SizeOf(inserted);
+  followEditInClickedRanges(pos, removed, inserted_size);
+  const bool listening = AccessibilityListening();
+  const QString removed_text = listening ? store_.mid(pos, removed) : QString();
+  if (pos == 0 && removed == store_.size()) {
+    TextSpans taken = store_.replace(pos, removed, inserted);
     longest_chars_ = 0;
     widest_seen_ = 0;
     widest_line_ = -1;
@@ -314,8 +264,8 @@ void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QStri
     measureLongestLine(0, lines_.count() - 1);
     updateScrollBars();
     viewport()->update();
-    TellTextReplaced(*this, pos, removed_text, inserted);
-    return;
+    TellTextReplaced(*this, pos, removed_text, listening ? TextStore::textOf(inserted) : QString());
+    return taken;
   }
   // The lines the edit rewrites: [first, old_last] of the old text become
   // [first, new_last] of the new one (the line before is taken in, as a CR
@@ -333,15 +283,8 @@ void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QStri
     touched_longest = touched_longest || chars == longest_chars_;
     if (lengths_kept_) countLineLength(chars, -1);
   }
-  if (pos == text_.size() && text_.isEmpty()) {
-    text_ = inserted;
-  } else if (pos == text_.size()) {
-    text_.append(inserted);
-  } else {
-    text_.replace(pos, removed, inserted);
-  }
-  lines_.Replace(text_, pos, removed, inserted.size());
-  const qsizetype new_last = lines_.lineAt(pos + inserted.size());
+  TextSpans taken = store_.replace(pos, removed, inserted);
+  const qsizetype new_last = lines_.lineAt(pos + inserted_size);
   if (widest_line_ > old_last) widest_line_ += new_last - old_last;
   if (lengths_kept_ && new_last - first > kManyLines) dropLineLengths();
   qsizetype new_longest = 0;
@@ -358,7 +301,8 @@ void MultiLineEditor::replaceRange(qsizetype pos, qsizetype removed, const QStri
   }
   updateScrollBars();
   viewport()->update();
-  TellTextReplaced(*this, pos, removed_text, inserted);
+  TellTextReplaced(*this, pos, removed_text, listening ? TextStore::textOf(inserted) : QString());
+  return taken;
 }
 
 void MultiLineEditor::countLineLength(qsizetype chars, qsizetype change) {
@@ -379,18 +323,20 @@ void MultiLineEditor::measureWidestAgain(qsizetype first_line, qsizetype last_li
   // that a run of Backspaces on the longest line makes no pass over a long
   // listing.
   if (!lengths_kept_) {
-    for (qsizetype line = 0; line < lines_.count(); ++line) countLineLength(lineEnd(line) - lineStart(line), 1);
+    // Counted first in a hash table, as a long listing has few lengths.
+    std::unordered_map<qsizetype, qsizetype> counts;
+    store_.forEachLineLength(0, lines_.count() - 1, 0, [&counts](qsizetype, qsizetype chars) {
+      ++counts[chars];
+      return true;
+    });
+    line_lengths_.insert(counts.begin(), counts.end());
     lengths_kept_ = true;
   }
   longest_chars_ = line_lengths_.empty() ? 0 : line_lengths_.rbegin()->first;
-  const auto longest_in = [this](qsizetype from, qsizetype to) {
-    for (qsizetype line = from; line <= to; ++line) {
-      if (lineEnd(line) - lineStart(line) == longest_chars_) return line;
-    }
-    return qsizetype{-1};
-  };
-  qsizetype longest = longest_in(first_line, last_line);
-  if (longest < 0) longest = longest_in(0, lines_.count() - 1);
+  // Found by the line starts alone, reading the text only at lines of
+  // about that length.
+  qsizetype longest = store_.lineOfLength(first_line, last_line, longest_chars_);
+  if (longest < 0) longest = store_.lineOfLength(0, lines_.count() - 1, longest_chars_);
   widest_seen_ = 0;
   widest_line_ = -1;
   layoutLine(std::max<qsizetype>(longest, 0));  // laying a line out notes its width
@@ -407,27 +353,11 @@ void MultiLineEditor::insertByUser(const QString& typed, bool typing) {
   const qsizetype from = std::min(caret_, anchor_);
   const qsizetype to = std::max(caret_, anchor_);
   if (inserted.isEmpty() && from == to) return;
-  redo_.clear();
-  Edit* last = undo_.empty() ? nullptr : &undo_.back();
-  if (!inserted.isEmpty()) ++additions_;
   // Typing goes on the step of the text just typed, pasted or composed
-  // before it, as long as it follows on at its end.
-  if (typing && from == to && last && last->takes_typing && last->added + 1 == additions_ &&
-      insertedAt(*last) + last->inserted_size == from) {
-    last->inserted_size += inserted.size();
-    last->added = additions_;
-  } else {
-    Edit edit{from, text_.mid(from, to - from), {}, to - from, inserted.size()};
-    edit.takes_typing = !inserted.isEmpty() && !IsLineBreak(inserted.back().unicode());
-    edit.added = additions_;
-    undo_.push_back(std::move(edit));
-  }
-  // Put in place of the whole text, a pasted or dropped text becomes the
-  // buffer, which it may share with the clipboard: the buffer takes its own
-  // copy after the text is shown (see paintEvent), not on the first
-  // keystroke.
-  if (from == 0 && to == text_.size()) unshare_after_paint_ = true;
-  replaceRange(from, to - from, inserted);
+  // before it, as long as it follows on at its end (see UndoHistory).
+  const bool takes_typing = !inserted.isEmpty() && !IsLineBreak(inserted.back().unicode());
+  TextSpans removed = replaceRange(from, to - from, inserted);
+  history_.recordEdit(from, std::move(removed), inserted.size(), typing, takes_typing);
   caret_ = anchor_ = from + inserted.size();
   goal_x_ = -1;
   ensureCaretVisible();
@@ -445,55 +375,11 @@ void MultiLineEditor::removeByUser(qsizetype from, qsizetype to) {
 
 void MultiLineEditor::removeCharByUser(qsizetype from, qsizetype to) {
   if (read_only_ || from == to) return;
-  Edit* last = undo_.empty() ? nullptr : &undo_.back();
   // Backspaces and Deletes in a row make one step, as typing does; a line
-  // break taken is a step of its own. The step holds the characters taken
-  // (see Edit), to which each one taken next to them is added.
-  const bool line_break = IsLineBreak(text_[from].unicode());
-  if (!line_break && last && last->deleting && (to == last->pos || from == last->pos)) {
-    redo_.clear();
-    if (to == last->pos) {
-      last->removed.prepend(QStringView(text_).mid(from, to - from));
-      last->pos = from;
-    } else {
-      last->removed.append(QStringView(text_).mid(from, to - from));
-    }
-    last->removed_size += to - from;
-    replaceRange(from, to - from, QString());
-    caret_ = anchor_ = from;
-    goal_x_ = -1;
-    ensureCaretVisible();
-    restartBlink();
-    TellCaretMoved(*this);
-    emit textEdited();
-    return;
-  }
-  removeByUser(from, to);
-  undo_.back().deleting = !line_break;
-}
-
-void MultiLineEditor::applyEdit(Edit& edit, bool undoing) {
-  // The side the buffer holds now goes to the record, the record's side to
-  // the buffer; neither is copied (see Edit).
-  if (edit.moved_to >= 0 && undoing) {
-    edit.inserted = text_.mid(edit.moved_to, edit.inserted_size);
-    replaceRange(edit.moved_to, edit.inserted_size, QString());
-    replaceRange(edit.pos, 0, std::exchange(edit.removed, QString()));
-    caret_ = anchor_ = edit.undo_caret;
-  } else if (edit.moved_to >= 0) {
-    edit.removed = text_.mid(edit.pos, edit.removed_size);
-    replaceRange(edit.pos, edit.removed_size, QString());
-    replaceRange(edit.moved_to, 0, std::exchange(edit.inserted, QString()));
-    caret_ = anchor_ = edit.moved_to + edit.inserted_size;
-  } else if (undoing) {
-    edit.inserted = text_.mid(edit.pos, edit.inserted_size);
-    replaceRange(edit.pos, edit.inserted_size, std::exchange(edit.removed, QString()));
-    caret_ = anchor_ = edit.pos + edit.removed_size;
-  } else {
-    edit.removed = text_.mid(edit.pos, edit.removed_size);
-    replaceRange(edit.pos, edit.removed_size, std::exchange(edit.inserted, QString()));
-    caret_ = anchor_ = edit.pos + edit.inserted_size;
-  }
+  // break taken is a step of its own (see UndoHistory).
+  const bool line_break = IsLineBreak(store_.at(from).unicode());
+  history_.recordDelete(from, replaceRange(from, to - from, QString()), line_break);
+  caret_ = anchor_ = from;
   goal_x_ = -1;
   ensureCaretVisible();
   restartBlink();
@@ -501,65 +387,57 @@ void MultiLineEditor::applyEdit(Edit& edit, bool undoing) {
   emit textEdited();
 }
 
+void MultiLineEditor::afterHistory(qsizetype caret) {
+  caret_ = anchor_ = caret;
+  goal_x_ = -1;
+  ensureCaretVisible();
+  restartBlink();
+  TellCaretMoved(*this);
+  emit textEdited();
+}
+
+UndoHistory::Replace MultiLineEditor::replacer() {
+  return [this](qsizetype pos, qsizetype removed, const TextSpans& inserted) {
+    return replaceRange(pos, removed, inserted);
+  };
+}
+
 void MultiLineEditor::moveSelectionTo(qsizetype pos) {
   const qsizetype from = std::min(caret_, anchor_);
   const qsizetype to = std::max(caret_, anchor_);
-  // The record holds the text to put in (see Edit); applied, it takes the
-  // text that leaves. A whole text dropped on itself would share the
-  // buffer's characters: it takes its own.
-  QString moved = KeptLineBreaks(text_.mid(from, to - from));
-  moved.detach();
-  Edit edit{from, {}, std::move(moved), to - from};
-  edit.inserted_size = edit.inserted.size();
-  // Dropped on itself, the text goes back where it was.
-  edit.moved_to = pos <= from ? pos : pos >= to ? pos - (to - from) : from;
-  // As in Qt's editor, undone the caret stands where the text was dropped,
-  // or after it when dropped at its own start.
-  edit.undo_caret = pos == from ? to : pos;
-  edit.takes_typing = !IsLineBreak(edit.inserted.back().unicode());
-  edit.added = ++additions_;
-  redo_.clear();
-  undo_.push_back(std::move(edit));
-  applyEdit(undo_.back(), false);
+  const QString moved = KeptLineBreaks(store_.mid(from, to - from));
+  afterHistory(history_.move(from, to, pos, store_.put(moved), replacer()));
 }
 
 void MultiLineEditor::undo() {
-  if (read_only_ || undo_.empty()) return;
-  Edit edit = std::move(undo_.back());
-  undo_.pop_back();
-  applyEdit(edit, true);
-  redo_.push_back(std::move(edit));
+  if (read_only_ || !history_.canUndo()) return;
+  afterHistory(history_.undo(replacer()));
 }
 
 void MultiLineEditor::redo() {
-  if (read_only_ || redo_.empty()) return;
-  Edit edit = std::move(redo_.back());
-  redo_.pop_back();
-  applyEdit(edit, false);
-  undo_.push_back(std::move(edit));
+  if (read_only_ || !history_.canRedo()) return;
+  afterHistory(history_.redo(replacer()));
 }
 
 QString MultiLineEditor::selectedText() const {
   const qsizetype from = std::min(caret_, anchor_);
-  return text_.mid(from, std::max(caret_, anchor_) - from);
+  return store_.mid(from, std::max(caret_, anchor_) - from);
 }
 
 void MultiLineEditor::selectAll() {
   anchor_ = 0;
-  caret_ = text_.size();
+  caret_ = store_.size();
   goal_x_ = -1;
   publishSelection();
   viewport()->update();
   TellCaretMoved(*this);
 }
 
-// The clipboard gets a copy of its own: sharing the buffer, it would make
-// the next keystroke copy the whole text.
+// The clipboard may share the store's characters: the store never writes
+// into them.
 void MultiLineEditor::copy() const {
   if (!hasSelection()) return;
-  QString selected = selectedText();
-  selected.detach();
-  QGuiApplication::clipboard()->setText(selected);
+  QGuiApplication::clipboard()->setText(selectedText());
 }
 
 void MultiLineEditor::cut() {
@@ -577,9 +455,7 @@ void MultiLineEditor::paste() {
 void MultiLineEditor::publishSelection() const {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!hasSelection() || !clipboard->supportsSelection()) return;
-  QString selected = selectedText();
-  selected.detach();  // as copy() does
-  clipboard->setText(selected, QClipboard::Selection);
+  clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
 // ---- Layout and geometry -----------------------------------------------------
@@ -591,19 +467,29 @@ bool MultiLineEditor::keepsLayout(qsizetype line) const {
 
 std::shared_ptr<const QTextLayout> MultiLineEditor::layoutLine(qsizetype line) const {
   const qsizetype start = lineStart(line);
-  const QStringView chars = QStringView(text_).mid(start, lineEnd(line) - start);
   const bool preedit = !preedit_.isEmpty() && line == lines_.lineAt(caret_);
   const bool keep = keepsLayout(line);
+  // Found at the same place with no edit since, a layout needs no
+  // comparing of its characters (the caret's blink, a click, a scroll), nor
+  // its line's characters in one piece, which a line typed on stands in
+  // several runs of the store for.
+  auto kept = kept_layouts_.end();
   if (keep) {
-    // Found at the same place with no edit since, a layout needs no
-    // comparing of its characters (the caret's blink, a click, a scroll).
-    const auto kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](KeptLayout& kept) {
-      if (kept.start == start && kept.edits == edits_) return true;
-      if (kept.layout->text() != chars || kept.layout->font() != font()) return false;
-      kept.start = start;
-      kept.edits = edits_;
-      return true;
-    });
+    kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(),
+                        [&](const KeptLayout& kept) { return kept.start == start && kept.edits == edits_; });
+  }
+  QString scratch;
+  const QStringView chars =
+      kept == kept_layouts_.end() ? store_.view(start, lineEnd(line) - start, scratch) : QStringView();
+  if (keep) {
+    if (kept == kept_layouts_.end()) {
+      kept = std::find_if(kept_layouts_.begin(), kept_layouts_.end(), [&](KeptLayout& kept) {
+        if (kept.layout->text() != chars || kept.layout->font() != font()) return false;
+        kept.start = start;
+        kept.edits = edits_;
+        return true;
+      });
+    }
     if (kept != kept_layouts_.end()) {
       std::rotate(kept_layouts_.begin(), kept, kept + 1);
       noteLineWidth(kept_layouts_.front().layout->lineAt(0).naturalTextWidth(), line);
@@ -736,7 +622,7 @@ qsizetype MultiLineEditor::positionAt(QPoint point) const {
   const QPoint offset = contentOffset();
   const qsizetype row = static_cast<qsizetype>(std::floor(qreal(point.y() - offset.y()) / lineHeight()));
   // Below the last line is the end of the text.
-  if (verticalScrollBar()->value() + row >= lines_.count()) return text_.size();
+  if (verticalScrollBar()->value() + row >= lines_.count()) return store_.size();
   const qsizetype line = std::clamp<qsizetype>(verticalScrollBar()->value() + row, 0, lines_.count() - 1);
   const auto layout = layoutLine(line);
   return lineStart(line) + layout->lineAt(0).xToCursor(point.x() - offset.x());
@@ -821,7 +707,7 @@ qsizetype MultiLineEditor::moved(qsizetype pos, int how) const {
     case Motion::TextStart:
       return 0;
     case Motion::TextEnd:
-      return text_.size();
+      return store_.size();
     default:
       break;
   }
@@ -839,7 +725,8 @@ std::pair<qsizetype, qsizetype> MultiLineEditor::wordAround(qsizetype pos) const
   // from the character after the position, or before it at the line's end.
   const qsizetype line = lines_.lineAt(pos);
   const qsizetype start = lineStart(line);
-  const QStringView text = QStringView(text_).mid(start, lineEnd(line) - start);
+  QString scratch;
+  const QStringView text = store_.view(start, lineEnd(line) - start, scratch);
   const qsizetype size = text.size();
   const auto separator = [&text](qsizetype i) {
     return text[i].isSpace() || QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(text[i]);
@@ -928,7 +815,7 @@ void MultiLineEditor::keyPressEvent(QKeyEvent* event) {
         // caret is brought into view all the same.
         const bool page = motion.motion == Motion::NextPage || motion.motion == Motion::PreviousPage;
         if (select && !page) {
-          moveCaret(up ? 0 : text_.size(), true);
+          moveCaret(up ? 0 : store_.size(), true);
           publishSelection();
         } else {
           ensureCaretVisible();
@@ -1039,11 +926,11 @@ void MultiLineEditor::inputMethodEvent(QInputMethodEvent* event) {
     // the text has are replaced. A selection goes first, and the range is
     // counted from where it was.
     const auto step = [this](qsizetype pos, qsizetype count) {
-      for (; count > 0 && pos < text_.size(); --count) {
-        pos += text_[pos] == u'\r' && pos + 1 < text_.size() && text_[pos + 1] == u'\n' ? 2 : 1;
+      for (; count > 0 && pos < store_.size(); --count) {
+        pos += store_.at(pos) == u'\r' && pos + 1 < store_.size() && store_.at(pos + 1) == u'\n' ? 2 : 1;
       }
       for (; count < 0 && pos > 0; ++count) {
-        pos -= text_[pos - 1] == u'\n' && pos >= 2 && text_[pos - 2] == u'\r' ? 2 : 1;
+        pos -= store_.at(pos - 1) == u'\n' && pos >= 2 && store_.at(pos - 2) == u'\r' ? 2 : 1;
       }
       return pos;
     };
@@ -1117,9 +1004,9 @@ QVariant MultiLineEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImSurroundingText:
       return lineText(line);
     case Qt::ImTextBeforeCursor:
-      return text_.mid(start, caret_ - start);
+      return store_.mid(start, caret_ - start);
     case Qt::ImTextAfterCursor:
-      return text_.mid(caret_, lineEnd(line) - caret_);
+      return store_.mid(caret_, lineEnd(line) - caret_);
     case Qt::ImCurrentSelection:
       return selectedText();
     case Qt::ImHints:
@@ -1186,12 +1073,6 @@ void MultiLineEditor::paintEvent(QPaintEvent* event) {
       layout->drawCursor(&painter, at, column, 1);
     }
   }
-  // Shown, a pasted text that the buffer still shares with the clipboard
-  // is copied a moment later, before a user's next keystroke comes.
-  if (unshare_after_paint_) {
-    unshare_after_paint_ = false;
-    if (!text_.isDetached()) unshare_.start(kUnshareDelayMs, this);
-  }
 }
 
 void MultiLineEditor::resizeEvent(QResizeEvent* event) {
@@ -1227,7 +1108,7 @@ void MultiLineEditor::mousePressEvent(QMouseEvent* event) {
       triple_click_.stop();
       const qsizetype line = lines_.lineAt(caret_);
       line_from_ = anchor_ = lineStart(line);
-      line_to_ = line + 1 < lines_.count() ? lineStart(line + 1) : text_.size();
+      line_to_ = line + 1 < lines_.count() ? lineStart(line + 1) : store_.size();
       moveCaret(line_to_, true);
       publishSelection();
       return;
@@ -1352,7 +1233,7 @@ void MultiLineEditor::dragByLines(QPoint point, bool reveal) {
   } else {
     const qsizetype line = lines_.lineAt(pos);
     anchor_ = line_from_;
-    selectOnTo(line + 1 < lines_.count() ? lineStart(line + 1) : text_.size(), reveal);
+    selectOnTo(line + 1 < lines_.count() ? lineStart(line + 1) : store_.size(), reveal);
   }
   publishSelection();
 }
@@ -1408,7 +1289,7 @@ QMenu* MultiLineEditor::createContextMenu() {
             [this] { removeByUser(std::min(caret_, anchor_), std::max(caret_, anchor_)); });
   }
   menu->addSeparator();
-  add("Select All", QKeySequence::SelectAll, !text_.isEmpty(), &MultiLineEditor::selectAll);
+  add("Select All", QKeySequence::SelectAll, store_.size() > 0, &MultiLineEditor::selectAll);
   return menu;
 }
 
@@ -1493,9 +1374,6 @@ void MultiLineEditor::timerEvent(QTimerEvent* event) {
     caret_ = positionAt(drag_point_);
     viewport()->update();
     TellCaretMoved(*this);
-  } else if (event->timerId() == unshare_.timerId()) {
-    unshare_.stop();
-    text_.detach();
   } else if (event->timerId() == triple_click_.timerId()) {
     triple_click_.stop();
   } else {

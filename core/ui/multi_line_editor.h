@@ -1,9 +1,11 @@
 // The editor of a multi-line text box. It edits the box's kept text itself,
-// CR LF and all, as one buffer with an index of line starts, and lays out
-// and paints only the lines on the screen, so that a listing of millions of
-// records shows as fast as it is appended. CR LF, a lone CR and a lone LF
-// each end a line; a line break the user types or pastes becomes CR LF.
-// Lines never wrap; both scroll bars are always on.
+// CR LF and all, in a text store with an index of line starts and an undo
+// history (text_store.h, line_index.h, undo_history.h), and draws, scrolls
+// and turns the user's keys, clicks and drags into edits of that store. It
+// lays out and paints only the lines on the screen, so that a listing of
+// millions of records shows as fast as it is appended. CR LF, a lone CR and
+// a lone LF each end a line; a line break the user types or pastes becomes
+// CR LF. Lines never wrap; both scroll bars are always on.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -16,30 +18,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/ui/line_index.h"
+#include "core/ui/text_store.h"
+#include "core/ui/undo_history.h"
+
 class QMenu;
 class QMimeData;
 
 namespace tarnix {
-
-// Where the lines of a text start. A position s > 0 starts a line when the
-// character before it is LF, or is CR not followed by LF at s.
-class LineStarts {
- public:
-  void Reset(QStringView text);
-  // Brings the index up to date after the characters [pos, pos + removed)
-  // of the old text were replaced by `inserted` characters, giving `text`.
-  void Replace(QStringView text, qsizetype pos, qsizetype removed, qsizetype inserted);
-
-  qsizetype count() const { return static_cast<qsizetype>(starts_.size()); }
-  qsizetype start(qsizetype line) const { return starts_[static_cast<std::size_t>(line)]; }
-  // The end of the line's characters, before its line break.
-  qsizetype end(QStringView text, qsizetype line) const;
-  // The line that holds the position.
-  qsizetype lineAt(qsizetype pos) const;
-
- private:
-  std::vector<qsizetype> starts_{0};
-};
 
 // How long a selection held outside the box waits before its next scroll
 // step, in milliseconds, with the pointer `pixels_outside` pixels beyond the
@@ -54,7 +40,9 @@ class MultiLineEditor : public QAbstractScrollArea {
   explicit MultiLineEditor(QWidget* parent = nullptr);
   ~MultiLineEditor() override;
 
-  const QString& text() const { return text_; }
+  // The whole text: built when read after an edit and kept until the next
+  // (see TextStore::text), so that no keystroke or paint reads it.
+  QString text() const { return store_.text(); }
   // What the program writes: no undo record, the caret at the start.
   void setText(const QString& text);
   // Adds the program's text at the end; the caret stays where it is.
@@ -74,11 +62,11 @@ class MultiLineEditor : public QAbstractScrollArea {
   bool hasSelection() const { return caret_ != anchor_; }
   QString selectedText() const;
   void selectAll();
-  bool isUndoAvailable() const { return !undo_.empty(); }
+  bool isUndoAvailable() const { return history_.canUndo(); }
   // The box's own menu (Undo ... Select All; Copy and Select All when
   // read-only), owned by the caller.
   QMenu* createContextMenu();
-  bool isRedoAvailable() const { return !redo_.empty(); }
+  bool isRedoAvailable() const { return history_.canRedo(); }
 
  public slots:
   void undo();
@@ -119,45 +107,21 @@ class MultiLineEditor : public QAbstractScrollArea {
   // the user's own edit path.
   friend class MultiLineEditorAccessible;
 
-  // One undo step: `removed` at `pos` was replaced by `inserted`. Undone,
-  // the caret stands after the text put back; redone, after the text put
-  // in; neither leaves a selection.
-  struct Edit {
-    qsizetype pos = 0;
-    // The characters the edit took out and put in. A record keeps only the
-    // side that the buffer does not hold (`removed` while the edit can be
-    // undone, `inserted` while it can be redone) and the sizes of both, so
-    // that the buffer never shares its characters with a record and the
-    // first keystroke after a big paste, undo or redo copies nothing.
-    QString removed;
-    QString inserted;
-    qsizetype removed_size = 0;
-    qsizetype inserted_size = 0;
-    // Typed characters that follow on at the end of `inserted` join this
-    // step while nothing newer was put into the text since (`added`).
-    bool takes_typing = false;
-    qsizetype added = 0;
-    // A run of single characters taken by Backspace or Delete, which more
-    // of them next to it join.
-    bool deleting = false;
-    // A selection dragged elsewhere in the box: `removed` left `pos` and
-    // went in again as `inserted` at `moved_to` (counted without it). Undone,
-    // the caret stands at `undo_caret`, where the text was dropped.
-    qsizetype moved_to = -1;
-    qsizetype undo_caret = 0;
-  };
-  // Where an edit put its text in.
-  static qsizetype insertedAt(const Edit& edit) { return edit.moved_to >= 0 ? edit.moved_to : edit.pos; }
-
-  // Replaces [pos, pos + removed) by `inserted` in the buffer and the index.
-  void replaceRange(qsizetype pos, qsizetype removed, const QString& inserted);
+  // Replaces [pos, pos + removed) by `inserted` in the store and brings the
+  // view up to date; hands back the runs taken out.
+  TextSpans replaceRange(qsizetype pos, qsizetype removed, const TextSpans& inserted);
+  TextSpans replaceRange(qsizetype pos, qsizetype removed, const QString& inserted);
   // The user's edit: replaces the selection by `inserted` (line breaks made
   // CR LF), with an undo record; typed characters in a row make one record.
   void insertByUser(const QString& inserted, bool typing = false);
   void removeByUser(qsizetype from, qsizetype to);
   // Backspace or Delete of one character (or one CR LF) without a selection.
   void removeCharByUser(qsizetype from, qsizetype to);
-  void applyEdit(Edit& edit, bool undoing);
+  // The caret after an undo, a redo or a move of text at `caret`, and the
+  // view brought there.
+  void afterHistory(qsizetype caret);
+  // How the history changes the text: through replaceRange.
+  UndoHistory::Replace replacer();
   // Drags the selection out of the box (or to elsewhere in it).
   void startDrag();
   // The selection dropped at `pos` of this box, moving it: one undo step.
@@ -178,7 +142,7 @@ class MultiLineEditor : public QAbstractScrollArea {
   void drawLine(QPainter& painter, const QTextLayout& layout, QPointF at,
                 const QList<QTextLayout::FormatRange>& selection, const QRect& area) const;
   qsizetype lineStart(qsizetype line) const { return lines_.start(line); }
-  qsizetype lineEnd(qsizetype line) const { return lines_.end(text_, line); }
+  qsizetype lineEnd(qsizetype line) const { return store_.lineEnd(line); }
   int lineHeight() const;
   // The rows shown whole in the view as it stands, as Qt's editor counts
   // them: the top margin is there only while the view is at the text's
@@ -221,8 +185,9 @@ class MultiLineEditor : public QAbstractScrollArea {
   void publishSelection() const;
   bool handleEditKey(QKeyEvent* event);
 
-  QString text_;
-  LineStarts lines_;
+  TextStore store_;
+  const LineIndex& lines_ = store_.lines();  // the store's line starts
+  UndoHistory history_;
   qsizetype caret_ = 0;
   qsizetype anchor_ = 0;
   qreal goal_x_ = -1;  // the x kept while moving up and down
@@ -231,8 +196,6 @@ class MultiLineEditor : public QAbstractScrollArea {
   QBasicTimer blink_;
   QBasicTimer drag_scroll_;
   QBasicTimer triple_click_;  // runs for a double-click interval after one
-  QBasicTimer unshare_;       // runs once after a pasted text is shown
-  bool unshare_after_paint_ = false;
   QPoint triple_point_;        // where the double-click was
   bool dragging_ = false;
   bool might_drag_ = false;    // pressed on the selection: moved, it is dragged
@@ -255,9 +218,6 @@ class MultiLineEditor : public QAbstractScrollArea {
   QString preedit_;
   int preedit_cursor_ = 0;
   QList<QTextLayout::FormatRange> preedit_formats_;
-  std::vector<Edit> undo_;
-  std::vector<Edit> redo_;
-  qsizetype additions_ = 0;  // how many times the user put new text in
   qsizetype longest_chars_ = 0;   // characters of the longest line known
   // How many lines there are of each length, once a shortened longest line
   // made it needed (lengths_kept_); edits of many lines drop it.

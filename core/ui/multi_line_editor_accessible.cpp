@@ -102,12 +102,13 @@ class MultiLineEditorAccessible : public QAccessibleWidget,
 
   // ---- Text ----
 
-  int characterCount() const override { return Offset(editor()->text().size()); }
+  // Counted and read in the editor's store, so that no query builds the
+  // whole text.
+  int characterCount() const override { return Offset(editor()->store_.size()); }
   QString text(int start, int end) const override {
-    const QString& all = editor()->text();
     start = std::clamp(start, 0, characterCount());
     end = std::clamp(end, start, characterCount());
-    return all.mid(start, end - start);
+    return editor()->store_.mid(start, end - start);
   }
 
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {

@@ -4,8 +4,9 @@
 // the exact text itself and shows it through an editor, so that what a
 // listing wrote is what the user copies and what the next handler reads.
 //
-// A multi-line box edits its kept text in place (see MultiLineEditor), so
-// that a listing of millions of records costs no more than its text. A
+// A multi-line box edits its kept text in a text store of its editor (see
+// MultiLineEditor and TextStore), so that a listing of millions of records
+// costs no more than its text, and a pasted list is never copied. A
 // single-line box shows the kept text in a QLineEdit, which catches up when
 // the event loop runs (or when the box is shown). A line break the user
 // types or pastes becomes CR LF; Tab never types, it moves the focus.
