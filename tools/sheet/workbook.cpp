@@ -475,9 +475,14 @@ CellRef JumpTarget(const Sheet& sheet, CellRef from, Jump jump, CellRef extent) 
     default: break;
   }
   auto filled = [&](CellRef cell) { return !sheet.Typed(top_left(cell)).empty(); };
+  // Each step passes at least one cell of the line, so no walk along it
+  // takes more steps than the line has cells; counting them makes every
+  // walk end, whatever the merged ranges on the way.
+  int steps_left = jump == Jump::Up || jump == Jump::Down ? extent.row : extent.column;
   // The cell past the range that holds `cell`, on the line of `from`; none
   // past the sheet's edge.
   auto next = [&](CellRef cell) -> std::optional<CellRef> {
+    if (steps_left-- <= 0) return std::nullopt;
     const CellRange range = range_of(cell);
     CellRef step = cell;
     switch (jump) {

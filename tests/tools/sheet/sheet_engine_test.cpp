@@ -588,10 +588,12 @@ TEST(EditHistory, UndoAndRedoPutInputsBackAndRecompute) {
 // Ctrl and the moving keys, from each cell of a small sheet:
 //      A  B  C  D  E
 //   1  x  x  x  .  x
-//   2  x  .  .  .  .
-//   3  x  [B3:C3 m]  .  .
-//   4  .  .  .  .  .
+//   2  x  .  .  .  [E2:E4 v]
+//   3  x  [B3:C3 m]  .
+//   4  .  .  .  .
 //   5  x  .  .  [D5:E5 y]
+// A wrong step within a range merged over rows would walk on the spot; the
+// walk ends all the same, on a wrong cell.
 TEST(Moves, CtrlAndAKeyJumpAsInASpreadsheet) {
   Sheet s("S");
   for (const char* a1 : {"A1", "B1", "C1", "E1", "A2", "A3", "A5"}) s.Put(a1, "x");
@@ -599,6 +601,8 @@ TEST(Moves, CtrlAndAKeyJumpAsInASpreadsheet) {
   s.Merge("B3:C3");
   s.Put("D5", "y");
   s.Merge("D5:E5");
+  s.Put("E2", "v");
+  s.Merge("E2:E4");
   const CellRef extent{5, 5};
   const struct {
     const char* from;
@@ -618,8 +622,12 @@ TEST(Moves, CtrlAndAKeyJumpAsInASpreadsheet) {
       {"D2", Jump::Down, "D5"},
       {"B2", Jump::Down, "B3"},
       {"C1", Jump::Down, "B3"},  // C3 lies in B3:C3
-      {"B3", Jump::Right, "E3"},  // past the range, over empty cells to the edge
+      {"B3", Jump::Right, "E2"},  // past the range, over the empty D3 into E2:E4, at its top-left
       {"E3", Jump::Left, "B3"},
+      {"C4", Jump::Down, "C5"},  // over empty cells to the edge
+      {"E1", Jump::Down, "D5"},  // along the run through E2:E4 into D5:E5
+      {"E2", Jump::Down, "D5"},  // from the range merged over rows
+      {"E2", Jump::Up, "E1"},
       {"B3", Jump::Down, "B5"},
       {"A5", Jump::Right, "D5"},
       {"D5", Jump::Left, "A5"},
