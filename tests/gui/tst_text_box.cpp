@@ -657,6 +657,8 @@ class TextBoxTest : public QObject {
         << "abcdef" << QStringList{"End", "Backspace", "Left", "Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Y", "Ctrl+Y"};
     QTest::newRow("Backspace run back after a move")
         << "abcdef" << QStringList{"End", "Backspace", "Left", "Right", "Backspace", "Ctrl+Z"};
+    QTest::newRow("Backspace joining its run after an undo drops the redo")
+        << "abcd" << QStringList{"End", "Left", "Backspace", "type:x", "Ctrl+Z", "Backspace", "Ctrl+Y"};
     QTest::newRow("Ctrl+Backspace and Ctrl+Delete, one step each")
         << "abc def ghi jkl" << QStringList{"End", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "type:x", "Home",
                                             "Ctrl+Delete", "Ctrl+Delete", "Ctrl+Z", "type:y", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
@@ -743,6 +745,8 @@ class TextBoxTest : public QObject {
     // An input method's commit replacing characters around the caret.
     QTest::newRow("input method: the line break before the caret replaced")
         << "ab\ncd" << QStringList{"Down", "imerep:-1,1:X", "Ctrl+Z", "Ctrl+Y"};
+    QTest::newRow("input method: the line break that starts the text replaced")
+        << "\nab" << QStringList{"Down", "imerep:-1,1:X", "Ctrl+Z"};
     QTest::newRow("input method: a selection replaced first")
         << "7019,1,2" << QStringList{"End", "Shift+Home", "imerep:-1,1:\uFF0C"};
     QTest::newRow("input method: at a line start, back over the break")

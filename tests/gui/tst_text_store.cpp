@@ -24,6 +24,16 @@ Starts LineStartsOf(const TextStore& store) {
   return starts;
 }
 
+// The line starts of a string, found by hand: after an LF, or a CR not
+// followed by LF.
+Starts StartsOf(const QString& text) {
+  Starts starts{0};
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))) starts.append(i + 1);
+  }
+  return starts;
+}
+
 // Everything the store tells of its text agrees with `text`: its
 // characters one by one and in ranges, and each line's start, end and the
 // line of each position.
@@ -36,6 +46,14 @@ void CheckAgrees(const TextStore& store, const QString& text) {
     const qsizetype n = std::min<qsizetype>(7, text.size() - from);
     QCOMPARE(store.view(from, n, scratch).toString(), text.mid(from, n));
     QCOMPARE(store.mid(from, n), text.mid(from, n));
+  }
+  // The line of each position asked in order with no other lookup between,
+  // as a walk down the text asks: each answer from the block of the line
+  // index found last, until the position has passed into the next block.
+  const Starts starts = StartsOf(text);
+  for (qsizetype pos = 0, line = 0; pos <= text.size(); ++pos) {
+    while (line + 1 < starts.size() && starts[line + 1] <= pos) ++line;
+    QCOMPARE(store.lineAt(pos), line);
   }
   qsizetype longest = 0;
   for (qsizetype line = 0; line < store.lineCount(); ++line) {
@@ -58,16 +76,6 @@ void CheckAgrees(const TextStore& store, const QString& text) {
     }
   }
   QCOMPARE(store.lineOfLength(0, last, store.size() + 1), -1);
-}
-
-// The line starts of a string, found by hand: after an LF, or a CR not
-// followed by LF.
-Starts StartsOf(const QString& text) {
-  Starts starts{0};
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n'))) starts.append(i + 1);
-  }
-  return starts;
 }
 
 UndoHistory::Replace Through(TextStore& store) {
@@ -110,6 +118,29 @@ class TextStoreTest : public QObject {
         << "a" << QStringList{"1,0,\r", "2,0,\n", "3,0,b"} << "a\r\nb" << Starts{0, 3};
     QTest::newRow("everything taken") << "a\r\nb\rc\nd" << QStringList{"0,8,"} << "" << Starts{0};
     QTest::newRow("everything replaced") << "a\r\nb" << QStringList{"0,4,x\ny\rz"} << "x\ny\rz" << Starts{0, 2, 4};
+    // Design listings longer than a block of the line index (2,048 lines;
+    // lines counted from 0 here, as the store counts them).
+    const auto records = [](int count) {
+      QString text;
+      for (int i = 0; i < count; ++i) text += QStringLiteral("%1,277455.152,497344.4701\r\n").arg(i);
+      return text;
+    };
+    // Line 2048 is the first of the second block, which the letter typed in
+    // the first line moves by its offset.
+    const QString crossing = records(2100);
+    QTest::newRow("a listing across a block's end, typed on in its first line")
+        << crossing << QStringList{"0,0,K"} << "K" + crossing << StartsOf("K" + crossing);
+    // Line 4095, the last of the second block, typed on until it is the
+    // longest of the 27-character records: the block's longest line, known
+    // from before the typing, is found again.
+    const QString listing = records(5000);
+    const qsizetype end = records(4096).size() - 2;
+    const QString lengthened = QString(listing).insert(end, QStringLiteral(",1.5"));
+    QTest::newRow("the last line of a block typed on until it is the longest")
+        << listing
+        << QStringList{QStringLiteral("%1,0,,").arg(end), QStringLiteral("%1,0,1").arg(end + 1),
+                       QStringLiteral("%1,0,.").arg(end + 2), QStringLiteral("%1,0,5").arg(end + 3)}
+        << lengthened << StartsOf(lengthened);
   }
   void editsGiveTextAndLineStarts() {
     QFETCH(QString, initial);
@@ -119,6 +150,10 @@ class TextStoreTest : public QObject {
     TextStore store;
     store.setText(initial);
     for (const QString& edit : edits) {
+      // The longest line asked for before each edit, as the box does when a
+      // text is put in: the blocks of the line index then keep their longest
+      // lines, and each edit must forget those of the blocks it changes.
+      store.longestLine(0, store.lineCount() - 1);
       const QStringList parts = edit.split(u',');
       const QString inserted = parts.mid(2).join(u',');
       store.replace(parts[0].toLongLong(), parts[1].toLongLong(), store.put(inserted));
