@@ -282,7 +282,9 @@ OverflowError::OverflowError() : NumberError("溢出") {}
 
 ArithmeticError::ArithmeticError() : NumberError("算术错误：除数为零或结果超出范围") {}
 
-double LenientParse(std::string_view text) {
+namespace {
+
+double LenientParseAscii(std::string_view text) {
   const char* p = text.data();
   const char* const last = p + text.size();
   while (p != last && IsLenientBlank(*p)) ++p;
@@ -322,7 +324,8 @@ double LenientParse(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
-double StrictParse(std::string_view text) {
+// `shown` is the text as typed, named in the error message.
+double StrictParseAscii(std::string_view text, std::string_view shown) {
   const std::string_view number = TrimWhiteSpace(text);
   const char* p = number.data();
   const char* const last = p + number.size();
@@ -336,10 +339,10 @@ double StrictParse(std::string_view text) {
   // decimal number (digits with at most one point and at least one digit,
   // then an exponent whose letter is followed by digits); the number must
   // take up the whole rest of the text.
-  if (p == last || !(IsDigit(*p) || *p == '.')) throw ConversionError(text);
+  if (p == last || !(IsDigit(*p) || *p == '.')) throw ConversionError(shown);
   double magnitude = 0;
   const auto result = std::from_chars(p, last, magnitude, std::chars_format::general);
-  if (result.ec == std::errc::invalid_argument || result.ptr != last) throw ConversionError(text);
+  if (result.ec == std::errc::invalid_argument || result.ptr != last) throw ConversionError(shown);
   if (result.ec == std::errc::result_out_of_range) {
     // A number too large for a double is one, all the same: it overflows.
     if (DecimalBeyondRangeIsLarge(p, last)) throw OverflowError();
@@ -348,6 +351,48 @@ double StrictParse(std::string_view text) {
   if (magnitude == 0) return 0;  // no minus zero
   return negative ? -magnitude : magnitude;
 }
+
+// A text with the full-width forms of the number characters in it, read in
+// their ASCII forms. Every full-width form is encoded with the lead byte EF,
+// which an ASCII number text never holds, so a text without it is read as it
+// stands and costs one scan.
+class AsciiFormsOf {
+ public:
+  explicit AsciiFormsOf(std::string_view text) : text_(text) {
+    if (std::memchr(text.data(), '\xEF', text.size()) == nullptr) return;
+    folded_.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      // U+FF01 to U+FF5E, the full-width forms of "!" to "~", are encoded
+      // EF BC 81 to EF BC BF and EF BD 80 to EF BD 9E.
+      if (static_cast<unsigned char>(text[i]) == 0xEF && i + 2 < text.size()) {
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        const auto third = static_cast<unsigned char>(text[i + 2]);
+        if ((second == 0xBC || second == 0xBD) && (third & 0xC0) == 0x80) {
+          const char ascii = AsciiNumberForm(static_cast<char32_t>(
+              0xFF00 + (second - 0xBC) * 64 + (third & 0x3F)));
+          if (ascii != 0) {
+            folded_ += ascii;
+            i += 2;
+            continue;
+          }
+        }
+      }
+      folded_ += text[i];
+    }
+    text_ = folded_;
+  }
+  std::string_view view() const { return text_; }
+
+ private:
+  std::string_view text_;
+  std::string folded_;
+};
+
+}  // namespace
+
+double LenientParse(std::string_view text) { return LenientParseAscii(AsciiFormsOf(text).view()); }
+
+double StrictParse(std::string_view text) { return StrictParseAscii(AsciiFormsOf(text).view(), text); }
 
 SignificantDigits FifteenSignificantDigits(double value) {
   if (!std::isfinite(value)) throw ArithmeticError();

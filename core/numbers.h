@@ -46,7 +46,27 @@ class ArithmeticError : public NumberError {
   ArithmeticError();
 };
 
-// Reads the leading number of a text, never fails. Blanks, tabs and line
+// The ASCII character whose full-width form c is, among the characters a
+// number is written with: a Chinese input method in full-width mode types
+// "２７７４５６", "－１．５", "１Ｅ＋３" (U+FF10 to U+FF19 for the digits, U+FF0B
+// "＋", U+FF0D "－", U+FF0E "．", U+FF25 "Ｅ", U+FF45 "ｅ"). 0 for any other
+// character. Both readings below take these forms as their ASCII forms,
+// wherever they stand in the text, so that a number reads the same however
+// it was typed; nothing else (not the full-width blank or comma) is folded.
+constexpr char AsciiNumberForm(char32_t c) {
+  if (c >= 0xFF10 && c <= 0xFF19) return static_cast<char>('0' + (c - 0xFF10));
+  switch (c) {
+    case 0xFF0B: return '+';
+    case 0xFF0D: return '-';
+    case 0xFF0E: return '.';
+    case 0xFF25: return 'E';
+    case 0xFF45: return 'e';
+    default: return 0;
+  }
+}
+
+// Reads the leading number of a text, never fails. Full-width number
+// characters read as their ASCII forms (AsciiNumberForm). Blanks, tabs and line
 // feeds anywhere are dropped first; "&H"/"&O" start hexadecimal/octal digits;
 // otherwise an optional sign, digits with at most one ".", and an exponent
 // ("E"/"e", optional sign, digits) after at least one digit. Reading stops at
@@ -60,7 +80,8 @@ class ArithmeticError : public NumberError {
 double LenientParse(std::string_view text);
 
 // The whole text, apart from white space (blank, tab, CR, LF) around it, must
-// be one decimal number: optional sign, digits with at most one "." and at
+// be one decimal number (its characters may be the full-width forms, as in
+// LenientParse): optional sign, digits with at most one "." and at
 // least one digit, optional exponent. Anything else throws ConversionError; a
 // number beyond the double range ("1e999", "-1e999", a run of 400 digits)
 // throws OverflowError, one below the smallest subnormal reads as 0. A zero is

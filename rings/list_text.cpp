@@ -3,14 +3,32 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/numbers.h"
+
 namespace tarnix {
 namespace {
 
-// Narrows list characters to ASCII, anything beyond it to \x01; a plain loop
-// over whole blocks, which the compiler turns into vector instructions.
+// The narrow stand-in for a list character beyond ASCII: the ASCII form of
+// a full-width number character or comma, \x01 for any other.
+char NarrowBeyondAscii(char16_t c) {
+  if (c == 0xFF0C) return kFieldSeparator[0];
+  const char ascii = AsciiNumberForm(c);
+  return ascii != 0 ? ascii : '\x01';
+}
+
+// Narrows list characters to ASCII. A plain loop over whole blocks, which
+// the compiler turns into vector instructions, narrows ASCII and notes
+// whether anything beyond it came by; only a block that holds such
+// characters is gone over again for them.
 void Narrow(const char16_t* __restrict from, std::size_t count, char* __restrict to) {
+  char16_t beyond = 0;
   for (std::size_t i = 0; i < count; ++i) {
     to[i] = from[i] < 0x80 ? static_cast<char>(from[i]) : '\x01';
+    beyond |= from[i] & 0xFF80;
+  }
+  if (beyond == 0) return;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (from[i] >= 0x80) to[i] = NarrowBeyondAscii(from[i]);
   }
 }
 

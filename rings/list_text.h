@@ -1,5 +1,6 @@
 // Reading the ring check's texts: the design point list, the measured ring
-// list and the nearest pair record, lines separated by CR LF, fields by ",".
+// list and the nearest pair record, lines separated by CR LF, fields by ","
+// (or the full-width "，").
 // The readers cut the text where it stands, without copying it; a UTF-16
 // list is narrowed a block at a time (NarrowLineReader).
 #pragma once
@@ -14,6 +15,9 @@ namespace tarnix {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 inline constexpr std::string_view kFieldSeparator = ",";
+// The full-width comma "，" (U+FF0C), which a Chinese input method in
+// full-width mode types between the numbers, separates fields as "," does.
+inline constexpr std::string_view kFullWidthFieldSeparator = "\xEF\xBC\x8C";
 
 // A text cut at every `separator`, read one piece at a time: n separators
 // give n + 1 pieces, the last being whatever follows the last separator
@@ -46,6 +50,39 @@ class TextPieces {
   bool done_ = false;
 };
 
+// The fields of one list line, read one at a time: the line cut at every
+// field separator, "," or "，", by the rule of TextPieces.
+class LineFields {
+ public:
+  explicit LineFields(std::string_view line) : rest_(line) {}
+
+  // The next field; false after the last.
+  bool Next(std::string_view& field) {
+    if (done_) return false;
+    for (std::size_t i = 0; i < rest_.size(); ++i) {
+      std::size_t separator = 0;
+      if (rest_[i] == ',') {
+        separator = 1;
+      } else if (rest_[i] == kFullWidthFieldSeparator[0] &&
+                 rest_.substr(i, kFullWidthFieldSeparator.size()) == kFullWidthFieldSeparator) {
+        separator = kFullWidthFieldSeparator.size();
+      } else {
+        continue;
+      }
+      field = rest_.substr(0, i);
+      rest_.remove_prefix(i + separator);
+      return true;
+    }
+    field = rest_;
+    done_ = true;
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+  bool done_ = false;
+};
+
 // Piece `index` of `text` cut at every `separator` (see TextPieces);
 // MissingFieldError when the text has fewer pieces.
 inline std::string_view PieceAt(std::string_view text, std::string_view separator,
@@ -62,7 +99,12 @@ inline std::string_view PieceAt(std::string_view text, std::string_view separato
 // text has no such line or the line no such field. An empty line has one
 // empty field.
 inline std::string_view FieldAt(std::string_view text, std::size_t line, std::size_t field) {
-  return PieceAt(PieceAt(text, kLineEnd, line), kFieldSeparator, field);
+  LineFields fields(PieceAt(text, kLineEnd, line));
+  std::string_view piece;
+  for (std::size_t i = 0; i <= field; ++i) {
+    if (!fields.Next(piece)) throw MissingFieldError();
+  }
+  return piece;
 }
 
 // Calls line_read(line) for each line of a list, without its CR LF, until it
@@ -81,10 +123,12 @@ void ForEachListLine(std::string_view list, LineRead&& line_read) {
 
 // The lines of a UTF-16 list in narrow characters, by the same rule as
 // ForEachListLine. The list is narrowed a block at a time into a buffer of
-// the reader's own, never copied whole: a character beyond ASCII is never
-// part of a number, of the white space around one or of a separator, so it
-// stands in as a character that none of those holds either, and the lines
-// and fields fall where they fall in the UTF-16 text.
+// the reader's own, never copied whole. The full-width forms of the number
+// characters and the full-width comma are narrowed to their ASCII forms (see
+// AsciiNumberForm), which the readers take them as; any other character
+// beyond ASCII is never part of a number, of the white space around one or
+// of a separator, so it stands in as a character that none of those holds
+// either, and the lines and fields fall where they fall in the UTF-16 text.
 class NarrowLineReader {
  public:
   static constexpr std::size_t kBlock = 1 << 14;

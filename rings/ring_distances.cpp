@@ -11,15 +11,15 @@
 namespace tarnix {
 namespace {
 
-// The first four comma-separated fields of a line; MissingFieldError when
-// it has fewer. Fields after the fourth are ignored.
+// The first four fields of a line; MissingFieldError when it has fewer.
+// Fields after the fourth are ignored.
 struct FourFields {
   std::string_view field[4];
 };
 
 FourFields FirstFourFields(std::string_view line) {
   FourFields out;
-  TextPieces fields(line, kFieldSeparator);
+  LineFields fields(line);
   for (std::string_view& field : out.field) {
     if (!fields.Next(field)) throw MissingFieldError();
   }

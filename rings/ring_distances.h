@@ -1,7 +1,8 @@
 // The first two steps of a ring click: the distances from a measured ring
 // centre to every design point, and the record of the two nearest points.
 //
-// Texts (lines separated by CR LF, fields by ","):
+// Texts (lines separated by CR LF, fields by "," or the full-width "，"; numbers
+// may be typed in full-width forms too):
 // - Design point list: chainage, X, Y, Z per line. Chainage is rounded
 //   half-even to 2 decimals and kept in single precision, X and Y to 3
 //   decimals in double, Z is kept in single precision unrounded. Every line

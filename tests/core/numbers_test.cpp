@@ -82,8 +82,28 @@ const std::vector<ParseCase>& ParseCases() {
       {"0x10", 0, std::nullopt},
       {"inf", 0, std::nullopt},
       {"nan", 0, std::nullopt},
-      {"\xEF\xBC\x91\xEF\xBC\x92", 0, std::nullopt},  // full-width 12
-      {"1\xC2\xA0" "5", 1, std::nullopt},            // no-break space
+      {"1\xC2\xA0" "5", 1, std::nullopt},  // no-break space
+      // Full-width forms, as a Chinese input method types them, read as
+      // their ASCII forms wherever they stand; blanks, junk after the
+      // number and the range stay as for ASCII.
+      {"２７７４５６", 277456, 277456},
+      {"－１．５", -1.5, -1.5},
+      {"＋．５", 0.5, 0.5},
+      {"１Ｅ＋３", 1000, 1000},
+      {"２ｅ－３", 0.002, 0.002},
+      {" ２１２ ", 212, 212},
+      {"27７456.5", 277456.5, 277456.5},  // mixed with ASCII
+      {"２ ７", 27, std::nullopt},         // a blank inside: strictly refused
+      {"１２ａ", 12, std::nullopt},        // a full-width letter is junk
+      {"１，５", 1, std::nullopt},         // so is the full-width comma
+      {"１\xE3\x80\x80" "２", 1, std::nullopt},  // and the full-width blank
+      {"１．２．３", 1.2, std::nullopt},
+      {"１ｅ", 1, std::nullopt},
+      {"&H１F", 31, std::nullopt},
+      {"\xEF", 0, std::nullopt},  // a lone lead byte
+      {"１\xEF\xBC", 1, std::nullopt},
+      {"１ｅ９９９", kMax, std::nullopt, kOverflows},
+      {"－１ｅ９９９", -kMax, std::nullopt, kOverflows},
       // Hexadecimal and octal: lenient only, unsigned, at most 16 digits
       // after leading zeros.
       {"&H1F", 31, std::nullopt},
@@ -155,6 +175,7 @@ TEST(ParseTest, ConversionErrorNamesTheText) {
   };
   EXPECT_EQ(message("abc"), "类型不匹配：“abc”不是一个数字");
   EXPECT_EQ(message(" 12abc\r\n"), "类型不匹配：“12abc”不是一个数字");
+  EXPECT_EQ(message("１２ａ"), "类型不匹配：“１２ａ”不是一个数字");  // as typed
   EXPECT_EQ(message(""), "类型不匹配：空白不是一个数字");
   EXPECT_EQ(message(" \t\r\n"), "类型不匹配：空白不是一个数字");
   // A long text is cut at a whole character: 13 three-byte characters make

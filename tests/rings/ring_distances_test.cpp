@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,8 +94,8 @@ TEST(RingDistances, AnyLengthIsRead) {
 
 TEST(RingDistances, Utf16ListReadsAlike) {
   // The window reads the design list in its box's UTF-16 text; a character
-  // beyond ASCII (a full-width digit, a no-break space) spoils its line there
-  // as it does in UTF-8.
+  // beyond ASCII reads there as it does in UTF-8: a full-width digit as its
+  // digit, a no-break space spoils its line.
   struct Case {
     std::string utf8;
     std::u16string utf16;
@@ -114,6 +115,65 @@ TEST(RingDistances, Utf16ListReadsAlike) {
     EXPECT_EQ(RingDistanceListText(rows), List(c.utf8)) << c.utf8;
   }
   EXPECT_EQ(List("100,0,0,10\r\n101,1,0,\xC2\xA0" "10.5\r\n"), "100,0,0,1.3,1.2\r\n");
+}
+
+// `ascii` with every digit, sign, point and exponent letter in the
+// full-width form a Chinese input method types, and every comma too when
+// `commas`; in UTF-16, as the window's box holds it.
+std::u16string FullWidth(std::string_view ascii, bool commas) {
+  std::u16string out;
+  for (const char c : ascii) {
+    const bool number_char = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' ||
+                             c == 'E' || c == 'e';
+    out += number_char || (commas && c == ',') ? static_cast<char16_t>(0xFF00 + (c - 0x20))
+                                               : static_cast<char16_t>(c);
+  }
+  return out;
+}
+
+std::string Utf8(std::u16string_view text) {
+  std::string out;
+  for (const char16_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {  // the full-width forms only: three bytes
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+TEST(RingDistances, FullWidthListsGiveTheSameRings) {
+  // Lists typed wholly or partly in full-width forms, commas included, give
+  // the rows and the nearest pair of the ASCII lists, in UTF-8 and UTF-16.
+  const std::string design = "100,0,0,10\r\n101,1,0,10.5\r\n102,2,0,+11\r\n103,3,0,1.15E1\r\n";
+  const std::string measured = "1,1.2,0.5,112e-1\r\n";
+  const std::string rows = RingDistanceListText(ComputeRingDistances(design, measured, 1));
+  ASSERT_EQ(rows, kFourRows);
+  const std::string pair = NearestPairRecord(design, measured, 1).value_or("none");
+  const std::u16string wholly = FullWidth(design, true);
+  const std::u16string numbers_only = FullWidth(design, false);
+  const std::u16string partly =
+      u"100,0,0,10\r\n" + FullWidth("101,1,0,10.5", true) + u"\r\n102,2,0,+11\r\n" +
+      FullWidth("103,3,0", false) + u",1.15" + FullWidth("E1", false) + u"\r\n";
+  for (const std::u16string& list : {wholly, numbers_only, partly}) {
+    for (const std::string& ring_list : {measured, Utf8(FullWidth(measured, true))}) {
+      SCOPED_TRACE(Utf8(list) + " / " + ring_list);
+      EXPECT_EQ(RingDistanceListText(ComputeRingDistances(Utf8(list), ring_list, 1)), rows);
+      std::vector<RingDistanceRow> wide_rows;
+      ForEachRingDistance(std::u16string_view(list), ring_list, 1,
+                          [&](const RingDistanceRow& row) { wide_rows.push_back(row); });
+      EXPECT_EQ(RingDistanceListText(wide_rows), rows);
+      EXPECT_EQ(NearestPairRecord(Utf8(list), ring_list, 1).value_or("none"), pair);
+      EXPECT_EQ(NearestPairRecord(std::u16string_view(list), ring_list, 1).value_or("none"), pair);
+    }
+  }
+  // A full-width character that is no number character still ends the list
+  // (the full-width "x" and the ideographic comma "、").
+  EXPECT_EQ(List(Utf8(u"100,0,0,10\r\n101,1,\uFF58,10.5\r\n")), "100,0,0,1.3,1.2\r\n");
+  EXPECT_EQ(List(Utf8(u"100,0,0,10\r\n101\u30011,0,10.5\r\n")), "100,0,0,1.3,1.2\r\n");
 }
 
 TEST(RingDistances, Utf16BlocksSplitLinesAnywhere) {

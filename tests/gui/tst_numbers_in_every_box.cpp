@@ -1,8 +1,12 @@
-// Numbers beyond the double range typed into every input box of the route
-// panels, the coordinate, angle, tunnel-ring and polygon-area windows: each
-// button that reads the box is clicked, the program goes on, no box or label
-// shows "inf" or "nan", and every message is one that window shows for a bad
-// number or a refused input.
+// Numbers typed into every input box of the route panels, the coordinate,
+// angle, tunnel-ring and polygon-area windows, each button that reads the box
+// then clicked:
+// - beyond the double range: the program goes on, no box or label shows
+//   "inf" or "nan", and every message is one that window shows for a bad
+//   number or a refused input;
+// - in the full-width forms a Chinese input method types ("２７７４５６",
+//   "－１．５", lists with "，"): every box, label and message comes out as for
+//   the same number typed in ASCII.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -103,6 +107,29 @@ void Run(QWidget* window, const QString& step, std::unique_ptr<InputBoxQueue>& i
   }
 }
 
+// `text` with every digit, sign, point and exponent letter in its
+// full-width form, and every comma too, as typed in full-width mode.
+QString FullWidth(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) {
+    if (c.isDigit() || QStringLiteral("+-.Ee,").contains(c)) c = QChar(c.unicode() + 0xFEE0);
+  }
+  return out;
+}
+
+// What a window shows after a row's steps: every box and label by name,
+// apart from the boxes typed into (shown as typed), and the messages.
+QStringList Shown(QWidget* window, const MessageBoxRecorder& messages, const QStringList& typed) {
+  QStringList shown;
+  for (auto* box : window->findChildren<TextBox*>()) {
+    if (!typed.contains(box->objectName())) shown.append(box->objectName() + ": " + box->text());
+  }
+  for (auto* label : window->findChildren<QLabel*>()) {
+    shown.append(label->objectName() + ": " + label->text());
+  }
+  return shown + messages.prompts();
+}
+
 // Every text the window shows in a box or label that spells out a
 // non-finite number.
 QStringList NonFiniteTexts(QWidget* window) {
@@ -119,15 +146,19 @@ QStringList NonFiniteTexts(QWidget* window) {
 
 }  // namespace
 
-class OverflowingNumbersTest : public QObject {
+class NumbersInEveryBoxTest : public QObject {
   Q_OBJECT
 
- private slots:
-  void hugeNumberInEveryBox_data() {
+  // One row for every input box: the steps that type "%1" into it and click
+  // the buttons that read it. A box typed "%1" alone takes its own start
+  // text where a row needs an ordinary number; the ring lists and the
+  // polygon's answers give theirs in the column "ordinary".
+  static void EveryInputBox() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("steps");    // see Run; %1 stands for the huge number
     QTest::addColumn<QStringList>("allowed");  // the messages the window may show
+    QTest::addColumn<QString>("ordinary");     // an ordinary number for %1 in a list or answer
     auto typed_before = [](const char* box, const QStringList& steps) {
       return QStringList{QString::fromLatin1(box) + "=%1"} + steps;
     };
@@ -135,14 +166,14 @@ class OverflowingNumbersTest : public QObject {
     const QStringList straight = {"Command16", "Command16", "Command17"};
     for (const char* box : {"Text9", "Text12", "Text45", "Text10", "Text11", "Text46", "Text47"}) {
       QTest::addRow("straight line %s", box) << "zxjs" << "Form1" << typed_before(box, straight)
-                                             << RoutePanelMessages();
+                                             << RoutePanelMessages() << QString();
     }
     const QStringList transition = {"Option2",  "Command8", "Command8", "Command4", "Command4",
                                     "Option1",  "Command8", "Command8", "Command4", "Command4"};
     for (const char* box : {"Text16", "Text15", "Text32", "Text13", "Text14", "Text17", "Text18", "Text19",
                             "Text34", "Text30", "Text35", "Text22", "Text21"}) {
       QTest::addRow("transition curve %s", box) << "pqx" << "Form1" << typed_before(box, transition)
-                                                << RoutePanelMessages();
+                                                << RoutePanelMessages() << QString();
     }
     // The results table read by the point computations, typed over after a
     // listing from sound inputs.
@@ -153,7 +184,7 @@ class OverflowingNumbersTest : public QObject {
               << "pqx" << "Form1"
               << QStringList{turn, "Command8", "Command8", QString::fromLatin1(box) + "=%1",
                              QString("Text22=") + chainage, "Command4", "Command4"}
-              << RoutePanelMessages();
+              << RoutePanelMessages() << QString();
         }
       }
     }
@@ -163,27 +194,27 @@ class OverflowingNumbersTest : public QObject {
                                   "Option3", "Command3",  "Command3", "Command1", "Command1"};
     for (const char* box : {"Text3", "Text25", "Text26", "Text27", "Text37", "Text38", "Text31"}) {
       QTest::addRow("vertical curve %s", box) << "sqxjs" << "Form1" << typed_before(box, vertical)
-                                              << RoutePanelMessages();
+                                              << RoutePanelMessages() << QString();
     }
 
     for (const char* box : {"Text7", "Text10", "Text11", "Text12"}) {
       QTest::addRow("inverse %s", box) << "zbzfs" << "Form3" << typed_before(box, {"Command3"})
-                                       << NumberErrorMessages();
+                                       << NumberErrorMessages() << QString();
     }
     for (const char* box : {"Text15", "Text17", "Text1", "Text2", "Text3", "Text19"}) {
       QTest::addRow("forward %s", box) << "zbzfs" << "Form3" << typed_before(box, {"Command2", "Command4"})
-                                       << NumberErrorMessages();
+                                       << NumberErrorMessages() << QString();
     }
 
     for (const char* box : {"Text1", "Text2", "Text3"}) {
       QTest::addRow("angle join %s", box) << "jdzh" << "Form4" << typed_before(box, {"Command1"})
-                                          << AngleWindowMessages();
+                                          << AngleWindowMessages() << QString();
     }
     QTest::addRow("angle split Text5") << "jdzh" << "Form4" << typed_before("Text5", {"Command2"})
-                                       << AngleWindowMessages();
+                                       << AngleWindowMessages() << QString();
     QTest::addRow("angle units Text7") << "jdzh" << "Form4"
                                        << typed_before("Text7", {"Command3", "Command4", "Command5", "Command6"})
-                                       << AngleWindowMessages();
+                                       << AngleWindowMessages() << QString();
 
     // The tunnel-ring window shows no message at all. Each ring's line of
     // the measured list, or a design line after four sound ones, holds the
@@ -192,27 +223,30 @@ class OverflowingNumbersTest : public QObject {
     for (const char* line : {"1,%1,0.5,11.2", "1,1.2,%1,11.2", "1,1.2,0.5,%1"}) {
       const QString measured = QString(line) + "\r\n" + line + "\r\n" + line + "\r\n" + line + "\r\n";
       QTest::addRow("rings Text2 %s", line) << "gpjs" << "Form5" << (QStringList{"Text2=" + measured} + rings)
-                                            << QStringList{};
+                                            << QStringList{} << "1.2";
     }
     const QString design = "100,0,0,10\r\n101,1,0,10.5\r\n102,2,0,11\r\n103,3,0,11.5\r\n";
     for (const char* line : {"%1,0,0,10", "104,%1,0,10", "104,0,%1,10", "104,0,0,%1"}) {
       QTest::addRow("rings Text1 %s", line)
           << "gpjs" << "Form5"
           << (QStringList{"Text1=" + design + line + "\r\n", "Text2=1,1.2,0.5,11.2\r\n2,4,0,11\r\n"} + rings)
-          << QStringList{};
+          << QStringList{} << "2.5";
     }
 
     QTest::addRow("polygon count") << "mj2" << "Form11" << typed_before("Text1", {"Command1"})
-                                   << QStringList{Utf8(kTooFewVerticesMessage), Utf8(kTooManyVerticesMessage)};
+                                   << QStringList{Utf8(kTooFewVerticesMessage), Utf8(kTooManyVerticesMessage)} << "4";
     // A vertex too large to read: no area, the vertex named as too large.
     QTest::addRow("polygon first X") << "mj2" << "Form11"
                                      << QStringList{"Text1=4", "answers=%1;0;10;0;10;5;0;5", "Command1"}
-                                     << QStringList{Utf8("第1个点的坐标太大，无法计算面积")};
+                                     << QStringList{Utf8("第1个点的坐标太大，无法计算面积")} << "2";
     QTest::addRow("polygon third Y") << "mj2" << "Form11"
                                      << QStringList{"Text1=4", "answers=0;0;10;0;10;%1;0;5", "Command1"}
-                                     << QStringList{Utf8("第3个点的坐标太大，无法计算面积")};
+                                     << QStringList{Utf8("第3个点的坐标太大，无法计算面积")} << "2";
   }
 
+
+ private slots:
+  void hugeNumberInEveryBox_data() { EveryInputBox(); }
   void hugeNumberInEveryBox() {
     QFETCH(QString, menu);
     QFETCH(QString, window);
@@ -237,7 +271,45 @@ class OverflowingNumbersTest : public QObject {
       }
     }
   }
+
+  void fullWidthNumberInEveryBox_data() { EveryInputBox(); }
+  void fullWidthNumberInEveryBox() {
+    QFETCH(QString, menu);
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, ordinary);
+    // The row run twice, the number typed in ASCII and then in full-width
+    // forms (a list or the answers wholly so, commas included).
+    QStringList shown[2];
+    QString number;
+    for (const bool full_width : {false, true}) {
+      MainWindowFixture f;
+      QWidget* w = Open(f, menu, window);
+      QVERIFY2(w, qPrintable(window));
+      // Input boxes left unanswered are cancelled.
+      auto inputs = std::make_unique<InputBoxQueue>(QStringList{});
+      QStringList typed;
+      for (QString step : steps) {
+        const qsizetype eq = step.indexOf(u'=');
+        if (step.contains("%1")) {
+          if (number.isEmpty()) {
+            // A box's start text unless the row names a number, or one
+            // that reads as 0 however it is typed.
+            number = ordinary;
+            if (number.isEmpty()) number = Named<TextBox>(w, step.left(eq))->text();
+            if (LenientParse(number.toStdString()) == 0) number = "1.5";
+          }
+          step.replace("%1", number);
+          if (full_width) step = step.left(eq + 1) + FullWidth(step.mid(eq + 1));
+        }
+        if (eq >= 0) typed.append(step.left(eq));
+        Run(w, step, inputs);
+      }
+      shown[full_width] = Shown(w, f.messages, typed);
+    }
+    QCOMPARE(shown[1], shown[0]);
+  }
 };
 
-TARNIX_GUI_TEST_MAIN(OverflowingNumbersTest)
-#include "tst_overflowing_numbers.moc"
+TARNIX_GUI_TEST_MAIN(NumbersInEveryBoxTest)
+#include "tst_numbers_in_every_box.moc"
