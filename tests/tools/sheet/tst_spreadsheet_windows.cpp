@@ -150,11 +150,12 @@ const QString kFiguresCaption = QString::fromUtf8("几何图形计算");
 //   "G11"             a click on the cell
 //   "'text"           typing: ASCII as key strokes, other characters as an
 //                     input method commits them
-//   "Tab", "S+Tab", "Enter", "S+Enter", "KpEnter", "Down", "F2", "Esc", "Del"
+//   "Tab", "S+Tab", "Enter", "S+Enter", "KpEnter", "Down", "PgUp", "PgDn",
+//   "F2", "Esc", "Del", "BS" (Backspace)
 //   "C+Down", "CS+Home"  a key with Ctrl, with Ctrl and Shift ("S+" Shift
 //                     alone): Up, Down, Left, Right, Home, End, PgUp, PgDn,
 //                     A, Y, Z
-//   "row:12"          a click on the heading of row 12
+//   "row:12", "col:K" a click on the heading of row 12, of column K
 //   "tab:体积"        a click on the sheet tab of that name
 void PlayStep(BookWindow& book, const QString& step) {
   QTableView* table = book.table;
@@ -171,9 +172,12 @@ void PlayStep(BookWindow& book, const QString& step) {
       {"S+Enter", {Qt::Key_Return, Qt::ShiftModifier}},
       {"KpEnter", {Qt::Key_Enter, Qt::KeypadModifier}},
       {"Down", {Qt::Key_Down, Qt::NoModifier}},
+      {"PgUp", {Qt::Key_PageUp, Qt::NoModifier}},
+      {"PgDn", {Qt::Key_PageDown, Qt::NoModifier}},
       {"F2", {Qt::Key_F2, Qt::NoModifier}},
       {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
       {"Del", {Qt::Key_Delete, Qt::NoModifier}},
+      {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
   };
   static const QHash<QString, Qt::Key> with_modifiers = {
       {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
@@ -206,6 +210,11 @@ void PlayStep(BookWindow& book, const QString& step) {
     const int row = step.mid(4).toInt() - 1;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2));
+  } else if (step.startsWith("col:")) {
+    QHeaderView* header = table->horizontalHeader();
+    const int column = sheet::ParseRef(step.mid(4).toStdString() + "1").column - 1;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
   } else if (step.startsWith("tab:")) {
     QTabBar* tabs = book.view->Tabs();
     QVERIFY(tabs);
@@ -582,6 +591,35 @@ class SpreadsheetWindowsTest : public QObject {
         << "jhtx" << QStringList{"C+PgUp", "C+PgDn", "C+PgDn", "E66", "C+Down", "Del"}
         << QStringList{"E69=", "H66=0.000 "} << "E69" << none << 0;
 
+    // No move frames a cell hidden inside a merged range: a move onto the
+    // range frames its first cell, a heading click the first cell of its
+    // line that shows, so that typing goes where it is seen.
+    QTest::newRow("PgDn onto the merged footer frames A39, typing replaces it")
+        << "szjs" << QStringList{"G19", "PgDn", "'5", "Enter"} << QStringList{"A39=5"} << "A39" << none << 0;
+    QTest::newRow("PgUp onto J1:K1 frames J1") << "szjs" << QStringList{"K7", "PgUp"} << QStringList{} << "J1" << none
+                                               << 0;
+    QTest::newRow("a row heading frames the first cell of the row that shows")
+        << "szjs" << QStringList{"row:5", "'x", "Tab"} << QStringList{"B5=x"} << "D5" << none << 0;
+    QTest::newRow("a column heading frames the first cell of the column that shows")
+        << "szjs" << QStringList{"col:K", "'5", "Enter"} << QStringList{"K2=5"} << "K3" << none << 0;
+
+    // While a value is being typed in, Ctrl and an arrow key commit it and
+    // jump; after F2 they are the editor's.
+    QTest::newRow("typing, Ctrl+Down commits and jumps")
+        << "szjs" << QStringList{"G11", "'9", "C+Down"} << QStringList{"G11=9", "K14=1898.678255 "} << "G13" << none
+        << 0;
+    QTest::newRow("typing, Ctrl+Shift+Right commits and stretches the selection")
+        << "szjs" << QStringList{"G11", "'9", "CS+Right"} << QStringList{"G11=9", "K14=1898.678255 "}
+        << "J11 in G11:J14" << none << 0;
+    QTest::newRow("full-width typing, Ctrl+Up commits and jumps")
+        << "szjs" << QStringList{"G8", QString::fromUtf8("'１"), "C+Up"} << QStringList{"G8=1", "G9=0.66136 "} << "G3"
+        << none << 0;
+    QTest::newRow("Backspace, typing, Ctrl+Left commits and jumps")
+        << "szjs" << QStringList{"K7", "BS", "'7", "C+Left"} << QStringList{"K7=7"} << "F7" << none << 0;
+    QTest::newRow("after F2 Ctrl and the arrows move the caret")
+        << "szjs" << QStringList{"G11", "F2", "C+Left", "C+Down", "CS+Right"} << QStringList{"G11=1.40177"} << "G11"
+        << "1.40177" << 0;
+
     // Ctrl+Z takes back a committed edit, the computed cells following;
     // Ctrl+Y and Ctrl+Shift+Z make it again. In an open editor they act on
     // its text.
@@ -618,6 +656,7 @@ class SpreadsheetWindowsTest : public QObject {
     const std::vector<std::pair<const char*, QStringList>> routes = {
         {"Down", {"Down"}}, {"Tab", {"Tab"}},         {"Enter", {"Enter"}},
         {"S+Enter", {"S+Enter"}}, {"click", {"K7"}}, {"heading", {"row:12"}},
+        {"Ctrl+Down", {"C+Down"}}, {"Ctrl+Shift+Left", {"CS+Left"}},
     };
     for (const auto& [route, steps] : routes) {
       const QStringList typed{"G11", "'=1+"};

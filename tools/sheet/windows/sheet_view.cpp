@@ -326,6 +326,12 @@ void SheetModel::CellsChanged() {
   if (rows_ > 0 && columns_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 
+QModelIndex SheetModel::Framed(const QModelIndex& index) const {
+  if (!sheet_ || !index.isValid()) return index;
+  const auto merged = sheet_->MergedRangeOf(CellOf(index));
+  return merged ? this->index(merged->first.row - 1, merged->first.column - 1) : index;
+}
+
 QModelIndex SheetModel::Jump(const QModelIndex& from, sheet::Jump jump) const {
   if (!sheet_ || rows_ == 0 || columns_ == 0) return {};
   const sheet::CellRef start = from.isValid() ? CellOf(from) : sheet::CellRef{1, 1};
@@ -365,6 +371,13 @@ class SheetTable final : public QTableView {
     setModel(model);
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);
+    // After the view has selected the row or column of a heading pressed
+    // (or dragged over), and framed its first cell in view.
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+      const Qt::Orientation along = header->orientation();
+      connect(header, &QHeaderView::sectionPressed, this, [this, along] { FrameShownCellOfLine(along); });
+      connect(header, &QHeaderView::sectionEntered, this, [this, along] { FrameShownCellOfLine(along); });
+    }
   }
 
   // Commits the open editor, if any, and closes it. False, after the
@@ -467,9 +480,18 @@ class SheetTable final : public QTableView {
     }
   }
 
+  // Every key that moves the frame (arrows, PgUp and PgDn, Home and End,
+  // Ctrl moves, Tab and Enter) comes here for the cell moved to. A move onto
+  // a merged range frames its first cell, as a spreadsheet does: the view's
+  // own page moves would stop on a cell hidden inside the range, where a
+  // typed value would be kept unseen.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    return model_->Framed(MovedTo(action, modifiers));
+  }
+
   // Ctrl and an arrow key, Home or End move as a spreadsheet does: to the
   // edge of the run of filled cells, A1, or the last used cell.
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+  QModelIndex MovedTo(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) {
       std::optional<sheet::Jump> jump;
       switch (action) {
@@ -537,6 +559,7 @@ class SheetTable final : public QTableView {
     editor_ = editor;
     editing_ = index;
     refused_ = nullptr;
+    typing_ = trigger == AnyKeyPressed;
     editor->installEventFilter(this);
     if (trigger == EditKeyPressed) {  // F2: the caret after the text, nothing selected
       editor->deselect();
@@ -639,7 +662,11 @@ class SheetTable final : public QTableView {
         return;
       }
       if (event->key() == Qt::Key_Backspace) {
-        if (edit(currentIndex(), EditKeyPressed, event) && editor_) editor_->clear();
+        // A value typed afresh, as when typing starts the editor.
+        if (edit(currentIndex(), EditKeyPressed, event) && editor_) {
+          editor_->clear();
+          typing_ = true;
+        }
         return;
       }
     }
@@ -660,8 +687,12 @@ class SheetTable final : public QTableView {
   // commits nor closes it, as the delegate would: a refused text would be
   // lost. The editor itself still learns of it. Tab and Enter in the editor
   // commit and move instead of the delegate's handling, which would open an
-  // editor on the next cell. A click on a row or column heading commits
-  // first, as a click on a cell does.
+  // editor on the next cell. While a value is being typed in (typing or
+  // Backspace started the editor), Ctrl with an arrow key, Shift held or
+  // not, commits it and jumps as with no editor open; after F2 or a
+  // double-click the editor keeps them for its caret. A refused text keeps
+  // the cell, the selection and the editor where they are. A click on a row
+  // or column heading commits first, as a click on a cell does.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (editor_ && watched == editor_) {
       if (event->type() == QEvent::FocusOut) {
@@ -669,8 +700,13 @@ class SheetTable final : public QTableView {
         return true;
       }
       if (event->type() == QEvent::KeyPress) {
-        if (const auto move = MoveOfKey(*static_cast<QKeyEvent*>(event))) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (const auto move = MoveOfKey(*key)) {
           CommitAndMove(*move);
+          return true;
+        }
+        if (typing_ && IsCtrlArrow(*key)) {
+          if (CommitOpenEditor()) keyPressEvent(key);
           return true;
         }
       }
@@ -720,6 +756,19 @@ class SheetTable final : public QTableView {
     }
   }
 
+  // Ctrl with an arrow key, Shift held or not.
+  static bool IsCtrlArrow(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+    switch (key.key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right: return true;
+      default: return false;
+    }
+  }
+
   static bool MovesCurrentCell(const QKeyEvent& key) {
     switch (key.key()) {
       case Qt::Key_Up:
@@ -732,6 +781,21 @@ class SheetTable final : public QTableView {
       case Qt::Key_End: return true;
       default: return false;
     }
+  }
+
+  // A heading press frames the first cell in view of the row or column it
+  // selects. Where that cell is hidden inside a merged range (the A of a
+  // row within A3:A6), the frame goes on along the selected line to the
+  // first cell that shows, so that it stays within the selection and typing
+  // goes where it is seen; to the range's first cell when none shows.
+  void FrameShownCellOfLine(Qt::Orientation heading) {
+    const QModelIndex framed = currentIndex();
+    QModelIndex at = framed;
+    while (at.isValid() && model_->Framed(at) != at) {
+      at = heading == Qt::Vertical ? at.siblingAtColumn(at.column() + 1) : at.siblingAtRow(at.row() + 1);
+    }
+    if (!at.isValid()) at = model_->Framed(framed);
+    if (at != framed) selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
   }
 
   // Commits the open editor, if any, and makes the neighbour in `move` (past
@@ -748,6 +812,9 @@ class SheetTable final : public QTableView {
   QPointer<QLineEdit> editor_;
   QPersistentModelIndex editing_;
   QPointer<QLineEdit> refused_;
+  // Whether the open editor was started by typing (or Backspace), not by F2
+  // or a double-click.
+  bool typing_ = false;
   bool restoring_ = false;
 };
 

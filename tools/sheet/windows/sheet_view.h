@@ -10,12 +10,18 @@
 // Shift+Enter one cell down or up, a merged range counting as one cell; the
 // cell moved to has no editor open, so typing replaces its content. The same
 // keys move when no editor is open. Arrow keys, a click on another cell, on a
-// heading or on the other sheet's tab commit as well; the cells that depend
-// on the edited one show their new values; Escape drops the edit. A text the
+// heading or on the other sheet's tab commit as well, and so do Ctrl and an
+// arrow key while a value is being typed in (not after F2 or a double-click,
+// where the editor moves its caret with them); the cells that depend on the
+// edited one show their new values; Escape drops the edit. A text the
 // sheet refuses is not dropped: a message says why, and the current cell,
 // the selection and the editor all stay on the edited cell. Delete empties
 // the selected cells. A locked cell of a protected sheet may be current but
 // opens no editor, and typing there changes nothing.
+//
+// No move frames a cell hidden inside a merged range: a key that moves onto
+// the range frames its first cell, and a heading click the first cell of
+// its row or column that shows.
 //
 // Ctrl with an arrow key, Home or End moves the current cell and the
 // selection together, as a spreadsheet does (see sheet::JumpTarget); with
@@ -78,6 +84,9 @@ class SheetModel final : public QAbstractTableModel {
   void CellsChanged();
   // Where Ctrl and a moving key take the current cell (none: A1).
   QModelIndex Jump(const QModelIndex& from, sheet::Jump jump) const;
+  // The cell a move onto `index` frames: the first cell of the merged range
+  // that holds it, else the cell itself.
+  QModelIndex Framed(const QModelIndex& index) const;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
   // Whether the cell's value is a number.
   bool HoldsNumber(const QModelIndex& index) const;
