@@ -297,6 +297,45 @@ class SheetLookTest : public QObject {
     }
   }
 
+  // Ctrl+Z puts back what G11 held before 9 was typed in, and the screen
+  // shows again the cells computed from it (K14 and the others below), not
+  // only G11: once the screen has caught up with the edit, the undo leaves
+  // on it what a fresh paint of the grid shows.
+  void undoShowsTheComputedCellsAgain() {
+    Form6 form;
+    form.ShowModeless();
+    QWidget* window = form.Window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
+    const QAbstractItemModel* model = table->model();
+    QWidget* viewport = table->viewport();
+    QVERIFY(viewport->rect().contains(table->visualRect(Cell(model, "K14"))));
+    const auto screen = [window, viewport] {
+      const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+      return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().copy(area).convertToFormat(
+          QImage::Format_RGB32);
+    };
+    const auto fresh = [viewport] { return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QString opened = Cell(model, "K14").data().toString();
+
+    table->setCurrentIndex(Cell(model, "G11"));
+    table->setFocus();
+    QTest::keyClicks(table, "9");  // typing starts the editor
+    QVERIFY(QApplication::focusWidget() != table);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(Cell(model, "K14").data().toString(), QString("1898.678255 "));
+    QTRY_COMPARE(screen(), fresh());
+    const QImage edited = screen();
+
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Cell(model, "G11").data().toString(), QString("1.40177"));
+    QCOMPARE(Cell(model, "K14").data().toString(), opened);
+    QVERIFY(fresh() != edited);
+    QTRY_COMPARE(screen(), fresh());
+  }
+
   // Every stored text and shown number reads whole at the opening size, and
   // an 11-character General number fits every input column: in the default
   // face and in the program's own faces (the last, for they stay set).
