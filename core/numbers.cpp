@@ -324,8 +324,10 @@ double LenientParseAscii(std::string_view text) {
   return negative ? -magnitude : magnitude;
 }
 
-// `shown` is the text as typed, named in the error message.
-double StrictParseAscii(std::string_view text, std::string_view shown) {
+// The value of a text of ASCII characters that is one decimal number, with
+// white space around it; false for any other text. A number beyond the
+// double range throws OverflowError.
+bool StrictReadAscii(std::string_view text, double& value) {
   const std::string_view number = TrimWhiteSpace(text);
   const char* p = number.data();
   const char* const last = p + number.size();
@@ -339,60 +341,68 @@ double StrictParseAscii(std::string_view text, std::string_view shown) {
   // decimal number (digits with at most one point and at least one digit,
   // then an exponent whose letter is followed by digits); the number must
   // take up the whole rest of the text.
-  if (p == last || !(IsDigit(*p) || *p == '.')) throw ConversionError(shown);
+  if (p == last || !(IsDigit(*p) || *p == '.')) return false;
   double magnitude = 0;
   const auto result = std::from_chars(p, last, magnitude, std::chars_format::general);
-  if (result.ec == std::errc::invalid_argument || result.ptr != last) throw ConversionError(shown);
+  if (result.ec == std::errc::invalid_argument || result.ptr != last) return false;
   if (result.ec == std::errc::result_out_of_range) {
     // A number too large for a double is one, all the same: it overflows.
     if (DecimalBeyondRangeIsLarge(p, last)) throw OverflowError();
-    return 0;
+    value = 0;
+    return true;
   }
-  if (magnitude == 0) return 0;  // no minus zero
-  return negative ? -magnitude : magnitude;
+  value = magnitude == 0 ? 0 : negative ? -magnitude : magnitude;  // no minus zero
+  return true;
 }
 
-// A text with the full-width forms of the number characters in it, read in
-// their ASCII forms. Every full-width form is encoded with the lead byte EF,
-// which an ASCII number text never holds, so a text without it is read as it
-// stands and costs one scan.
-class AsciiFormsOf {
- public:
-  explicit AsciiFormsOf(std::string_view text) : text_(text) {
-    if (std::memchr(text.data(), '\xEF', text.size()) == nullptr) return;
-    folded_.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      // U+FF01 to U+FF5E, the full-width forms of "!" to "~", are encoded
-      // EF BC 81 to EF BC BF and EF BD 80 to EF BD 9E.
-      if (static_cast<unsigned char>(text[i]) == 0xEF && i + 2 < text.size()) {
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        const auto third = static_cast<unsigned char>(text[i + 2]);
-        if ((second == 0xBC || second == 0xBD) && (third & 0xC0) == 0x80) {
-          const char ascii = AsciiNumberForm(static_cast<char32_t>(
-              0xFF00 + (second - 0xBC) * 64 + (third & 0x3F)));
-          if (ascii != 0) {
-            folded_ += ascii;
-            i += 2;
-            continue;
-          }
+// Whether a text may hold the full-width forms of number characters: every
+// one is encoded with the lead byte EF, which an ASCII number text never
+// holds, so a text without it is read as it stands.
+bool MayHoldFullWidthForms(std::string_view text) {
+  return std::memchr(text.data(), '\xEF', text.size()) != nullptr;
+}
+
+// The text with the full-width forms of the number characters in their ASCII
+// forms (AsciiNumberForm); every other character stays as it stands.
+std::string AsciiForms(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // U+FF01 to U+FF5E, the full-width forms of "!" to "~", are encoded
+    // EF BC 81 to EF BC BF and EF BD 80 to EF BD 9E.
+    if (static_cast<unsigned char>(text[i]) == 0xEF && i + 2 < text.size()) {
+      const auto second = static_cast<unsigned char>(text[i + 1]);
+      const auto third = static_cast<unsigned char>(text[i + 2]);
+      if ((second == 0xBC || second == 0xBD) && (third & 0xC0) == 0x80) {
+        const char ascii =
+            AsciiNumberForm(static_cast<char32_t>(0xFF00 + (second - 0xBC) * 64 + (third & 0x3F)));
+        if (ascii != 0) {
+          folded += ascii;
+          i += 2;
+          continue;
         }
       }
-      folded_ += text[i];
     }
-    text_ = folded_;
+    folded += text[i];
   }
-  std::string_view view() const { return text_; }
-
- private:
-  std::string_view text_;
-  std::string folded_;
-};
+  return folded;
+}
 
 }  // namespace
 
-double LenientParse(std::string_view text) { return LenientParseAscii(AsciiFormsOf(text).view()); }
+double LenientParse(std::string_view text) {
+  if (MayHoldFullWidthForms(text)) return LenientParseAscii(AsciiForms(text));
+  return LenientParseAscii(text);
+}
 
-double StrictParse(std::string_view text) { return StrictParseAscii(AsciiFormsOf(text).view(), text); }
+double StrictParse(std::string_view text) {
+  // A number in ASCII, as nearly every text is, is read without a look for
+  // full-width forms; only a text that is no ASCII number is looked at again.
+  double value = 0;
+  if (StrictReadAscii(text, value)) return value;
+  if (MayHoldFullWidthForms(text) && StrictReadAscii(AsciiForms(text), value)) return value;
+  throw ConversionError(text);  // named as typed
+}
 
 SignificantDigits FifteenSignificantDigits(double value) {
   if (!std::isfinite(value)) throw ArithmeticError();

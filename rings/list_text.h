@@ -54,32 +54,36 @@ class TextPieces {
 // field separator, "," or "，", by the rule of TextPieces.
 class LineFields {
  public:
-  explicit LineFields(std::string_view line) : rest_(line) {}
+  // Only a line that holds the full-width comma's first byte is searched for
+  // it; every other line is cut at "," alone, as fast as TextPieces cuts it.
+  explicit LineFields(std::string_view line)
+      : rest_(line), full_width_(line.find(kFullWidthFieldSeparator[0]) != std::string_view::npos) {}
 
   // The next field; false after the last.
   bool Next(std::string_view& field) {
     if (done_) return false;
-    for (std::size_t i = 0; i < rest_.size(); ++i) {
-      std::size_t separator = 0;
-      if (rest_[i] == ',') {
-        separator = 1;
-      } else if (rest_[i] == kFullWidthFieldSeparator[0] &&
-                 rest_.substr(i, kFullWidthFieldSeparator.size()) == kFullWidthFieldSeparator) {
+    std::size_t end = rest_.find(kFieldSeparator[0]);
+    std::size_t separator = 1;
+    if (full_width_) {
+      const std::size_t wide = rest_.substr(0, end).find(kFullWidthFieldSeparator);
+      if (wide != std::string_view::npos) {
+        end = wide;
         separator = kFullWidthFieldSeparator.size();
-      } else {
-        continue;
       }
-      field = rest_.substr(0, i);
-      rest_.remove_prefix(i + separator);
+    }
+    if (end == std::string_view::npos) {
+      field = rest_;
+      done_ = true;
       return true;
     }
-    field = rest_;
-    done_ = true;
+    field = rest_.substr(0, end);
+    rest_.remove_prefix(end + separator);
     return true;
   }
 
  private:
   std::string_view rest_;
+  bool full_width_;
   bool done_ = false;
 };
 
