@@ -22,34 +22,6 @@ using Key = std::uint64_t;
 Key KeyOf(CellRef ref) { return (static_cast<Key>(ref.row) << 16) | static_cast<Key>(ref.column); }
 CellRef RefOf(Key key) { return {static_cast<int>(key >> 16), static_cast<int>(key & 0xFFFF)}; }
 
-// A typed number in the ASCII forms that StrictParse reads. A Chinese input
-// method in full-width mode types the digits, the signs, the point and the
-// exponent letter as full-width characters (U+FF10 to U+FF19, "＋", "－",
-// "．", "Ｅ", "ｅ"), which a spreadsheet reads as the number they spell;
-// every other character stays as it stands.
-std::string AsciiNumberForms(std::string_view typed) {
-  std::string folded;
-  folded.reserve(typed.size());
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    // U+FF01 to U+FF5E are the full-width forms of "!" to "~", encoded
-    // EF BC 81 to EF BC BF and EF BD 80 to EF BD 9E.
-    if (i + 2 < typed.size() && static_cast<unsigned char>(typed[i]) == 0xEF) {
-      const auto second = static_cast<unsigned char>(typed[i + 1]);
-      const auto third = static_cast<unsigned char>(typed[i + 2]);
-      if ((second == 0xBC || second == 0xBD) && third >= 0x80 && third <= 0xBF) {
-        const char ascii = static_cast<char>(0x21 + (second - 0xBC) * 64 + third - 0x81);
-        if (std::string_view("0123456789+-.Ee").find(ascii) != std::string_view::npos) {
-          folded += ascii;
-          i += 2;
-          continue;
-        }
-      }
-    }
-    folded += typed[i];
-  }
-  return folded;
-}
-
 template <class F>
 void ForEachCell(const CellRange& range, F f) {
   for (int r = range.first.row; r <= range.last.row; ++r) {
@@ -172,7 +144,7 @@ struct Sheet::Impl {
       fresh.value = fresh.typed;
       if (!as_text) {
         try {
-          fresh.value = StrictParse(AsciiNumberForms(typed));
+          fresh.value = StrictParse(typed);
           fresh.content = Content::Number;
           fresh.typed.clear();
         } catch (const ConversionError&) {
