@@ -172,6 +172,8 @@ void PlayStep(BookWindow& book, const QString& step) {
       {"S+Enter", {Qt::Key_Return, Qt::ShiftModifier}},
       {"KpEnter", {Qt::Key_Enter, Qt::KeypadModifier}},
       {"Down", {Qt::Key_Down, Qt::NoModifier}},
+      {"Left", {Qt::Key_Left, Qt::NoModifier}},
+      {"Right", {Qt::Key_Right, Qt::NoModifier}},
       {"PgUp", {Qt::Key_PageUp, Qt::NoModifier}},
       {"PgDn", {Qt::Key_PageDown, Qt::NoModifier}},
       {"F2", {Qt::Key_F2, Qt::NoModifier}},
@@ -619,6 +621,15 @@ class SpreadsheetWindowsTest : public QObject {
     QTest::newRow("after F2 Ctrl and the arrows move the caret")
         << "szjs" << QStringList{"G11", "F2", "C+Left", "C+Down", "CS+Right"} << QStringList{"G11=1.40177"} << "G11"
         << "1.40177" << 0;
+    // So do Left and Right, as in a spreadsheet; after F2 they move the caret.
+    QTest::newRow("typing, Right commits and moves, typing replaces")
+        << "szjs" << QStringList{"G11", "'9", "Right", "'1.6", "Left"} << QStringList{"G11=9", "H11=1.6"} << "G11"
+        << none << 0;
+    QTest::newRow("typing, Shift+Left commits and stretches the selection")
+        << "szjs" << QStringList{"H11", "'1.6", "S+Left"} << QStringList{"H11=1.6"} << "G11 in G11:H11" << none << 0;
+    QTest::newRow("after F2 Left and Right move the caret")
+        << "szjs" << QStringList{"G11", "F2", "Left", "'2", "Right", "Enter"} << QStringList{"G11=1.401727"} << "G12"
+        << none << 0;
 
     // Ctrl+Z takes back a committed edit, the computed cells following;
     // Ctrl+Y and Ctrl+Shift+Z make it again. In an open editor they act on
@@ -656,7 +667,7 @@ class SpreadsheetWindowsTest : public QObject {
     const std::vector<std::pair<const char*, QStringList>> routes = {
         {"Down", {"Down"}}, {"Tab", {"Tab"}},         {"Enter", {"Enter"}},
         {"S+Enter", {"S+Enter"}}, {"click", {"K7"}}, {"heading", {"row:12"}},
-        {"Ctrl+Down", {"C+Down"}}, {"Ctrl+Shift+Left", {"CS+Left"}},
+        {"Ctrl+Down", {"C+Down"}}, {"Ctrl+Shift+Left", {"CS+Left"}}, {"Right", {"Right"}},
     };
     for (const auto& [route, steps] : routes) {
       const QStringList typed{"G11", "'=1+"};

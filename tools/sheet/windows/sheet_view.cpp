@@ -688,9 +688,9 @@ class SheetTable final : public QTableView {
   // lost. The editor itself still learns of it. Tab and Enter in the editor
   // commit and move instead of the delegate's handling, which would open an
   // editor on the next cell. While a value is being typed in (typing or
-  // Backspace started the editor), Ctrl with an arrow key, Shift held or
-  // not, commits it and jumps as with no editor open; after F2 or a
-  // double-click the editor keeps them for its caret. A refused text keeps
+  // Backspace started the editor), Left, Right and Ctrl with an arrow key,
+  // Shift held or not, commit it and move or jump as with no editor open;
+  // after F2 or a double-click the editor keeps them for its caret. A refused text keeps
   // the cell, the selection and the editor where they are. A click on a row
   // or column heading commits first, as a click on a cell does.
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -705,7 +705,7 @@ class SheetTable final : public QTableView {
           CommitAndMove(*move);
           return true;
         }
-        if (typing_ && IsCtrlArrow(*key)) {
+        if (typing_ && EndsTypedValue(*key)) {
           if (CommitOpenEditor()) keyPressEvent(key);
           return true;
         }
@@ -756,15 +756,16 @@ class SheetTable final : public QTableView {
     }
   }
 
-  // Ctrl with an arrow key, Shift held or not.
-  static bool IsCtrlArrow(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers != Qt::ControlModifier && modifiers != (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  // The arrow keys that end a value being typed in and then move as with no
+  // editor open, Shift held or not: Ctrl with any arrow, and Left and Right
+  // (Up and Down already leave every editor, through the view).
+  static bool EndsTypedValue(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     switch (key.key()) {
       case Qt::Key_Up:
-      case Qt::Key_Down:
+      case Qt::Key_Down: return modifiers == Qt::ControlModifier;
       case Qt::Key_Left:
-      case Qt::Key_Right: return true;
+      case Qt::Key_Right: return modifiers == Qt::ControlModifier || modifiers == Qt::NoModifier;
       default: return false;
     }
   }

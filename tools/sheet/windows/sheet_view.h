@@ -10,9 +10,9 @@
 // Shift+Enter one cell down or up, a merged range counting as one cell; the
 // cell moved to has no editor open, so typing replaces its content. The same
 // keys move when no editor is open. Arrow keys, a click on another cell, on a
-// heading or on the other sheet's tab commit as well, and so do Ctrl and an
-// arrow key while a value is being typed in (not after F2 or a double-click,
-// where the editor moves its caret with them); the cells that depend on the
+// heading or on the other sheet's tab commit as well (Left, Right and Ctrl
+// with an arrow key only while a value is being typed in, not after F2 or a
+// double-click, where the editor moves its caret with them); the cells that depend on the
 // edited one show their new values; Escape drops the edit. A text the
 // sheet refuses is not dropped: a message says why, and the current cell,
 // the selection and the editor all stay on the edited cell. Delete empties
