@@ -139,6 +139,29 @@ void CheckEveryTextWhole() {
   }
 }
 
+// The levelling book's window shown and active, its grid with the keys, and
+// what the window system shows of the grid against a fresh paint of it.
+struct ShownLevellingBook {
+  ShownLevellingBook() {
+    form.ShowModeless();
+    window = form.Window();
+    window->activateWindow();
+    table = Named<SheetView>(window, "Sheet1")->Table();
+    viewport = table->viewport();
+  }
+  QImage Screen() const {
+    const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+    return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().copy(area).convertToFormat(
+        QImage::Format_RGB32);
+  }
+  QImage Fresh() const { return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  Form6 form;
+  QWidget* window = nullptr;
+  QTableView* table = nullptr;
+  QWidget* viewport = nullptr;
+};
+
 }  // namespace
 
 class SheetLookTest : public QObject {
@@ -264,20 +287,11 @@ class SheetLookTest : public QObject {
   // A1 cover that whole stretch: moving onto A1 and off it, by keys through
   // the grid, leaves on the screen what a fresh paint of the grid shows.
   void movesOntoAndOffARunOnTextRepaintItsStretch() {
-    Form6 form;
-    form.ShowModeless();
-    QWidget* window = form.Window();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
+    ShownLevellingBook book;
+    QVERIFY(QTest::qWaitForWindowActive(book.window));
+    QTableView* table = book.table;
     table->setFocus();
-    QWidget* viewport = table->viewport();
-    QVERIFY(table->visualRect(Cell(table->model(), "D1")).right() < viewport->width());
-    const auto screen = [window, viewport] {
-      const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
-      return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().copy(area).convertToFormat(
-          QImage::Format_RGB32);
-    };
+    QVERIFY(table->visualRect(Cell(table->model(), "D1")).right() < book.viewport->width());
     const struct {
       Qt::Key key;
       Qt::KeyboardModifiers modifiers;
@@ -291,9 +305,9 @@ class SheetLookTest : public QObject {
     for (const auto& move : moves) {
       QTest::keyClick(table, move.key, move.modifiers);
       QCOMPARE(Name(table->currentIndex()), QString(move.current));
-      const QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage fresh = book.Fresh();
       // The screen catches up once the window's pending paints are done.
-      QTRY_COMPARE(screen(), fresh);
+      QTRY_COMPARE(book.Screen(), fresh);
     }
   }
 
@@ -302,21 +316,13 @@ class SheetLookTest : public QObject {
   // only G11: once the screen has caught up with the edit, the undo leaves
   // on it what a fresh paint of the grid shows.
   void undoShowsTheComputedCellsAgain() {
-    Form6 form;
-    form.ShowModeless();
-    QWidget* window = form.Window();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
+    ShownLevellingBook book;
+    QVERIFY(QTest::qWaitForWindowActive(book.window));
+    QTableView* table = book.table;
     const QAbstractItemModel* model = table->model();
-    QWidget* viewport = table->viewport();
-    QVERIFY(viewport->rect().contains(table->visualRect(Cell(model, "K14"))));
-    const auto screen = [window, viewport] {
-      const QRect area(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
-      return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().copy(area).convertToFormat(
-          QImage::Format_RGB32);
-    };
-    const auto fresh = [viewport] { return viewport->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QVERIFY(book.viewport->rect().contains(table->visualRect(Cell(model, "K14"))));
+    const auto screen = [&book] { return book.Screen(); };
+    const auto fresh = [&book] { return book.Fresh(); };
     const QString opened = Cell(model, "K14").data().toString();
 
     table->setCurrentIndex(Cell(model, "G11"));
