@@ -1,8 +1,9 @@
 // Arbitrary bytes as a box text, through every reading and writing of the
 // number core:
 // - LenientParse never fails, gives a finite value and never minus zero, and
-//   agrees with a plain reading that first drops every blank, tab and line
-//   feed and then scans the number character by character;
+//   agrees with a plain reading that first puts the full-width number
+//   characters in their ASCII forms, drops every blank, tab and line feed
+//   and then scans the number character by character;
 // - StrictParse either refuses the text with ConversionError, refuses a
 //   number beyond the double range with OverflowError (which the lenient
 //   reading gives as the largest double of its sign), or agrees with
@@ -22,6 +23,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/numbers.h"
 
@@ -46,10 +48,33 @@ int HexDigit(char c, int radix) {
   return d < radix ? d : -1;
 }
 
+// The text with each full-width digit, sign, point and exponent letter (in
+// UTF-8) replaced by its ASCII form, by a look-up of the fifteen encodings.
+std::string AsciiForms(std::string_view text) {
+  static const std::pair<std::string_view, char> kForms[] = {
+      {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'},
+      {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'}, {"＋", '+'}, {"－", '-'},
+      {"．", '.'}, {"Ｅ", 'E'}, {"ｅ", 'e'}};
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    bool replaced = false;
+    for (const auto& [form, ascii] : kForms) {
+      if (text.substr(i, form.size()) == form) {
+        out.push_back(ascii);
+        i += form.size();
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) out.push_back(text[i++]);
+  }
+  return out;
+}
+
 // The lenient reading done the slow, obvious way.
 double ReferenceLenient(std::string_view text) {
   std::string s;
-  for (char c : text) {
+  for (char c : AsciiForms(text)) {
     if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
   }
   std::size_t i = 0;
