@@ -9,6 +9,7 @@
 //   the same number typed in ASCII.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -117,12 +118,19 @@ QString FullWidth(const QString& text) {
   return out;
 }
 
-// What a window shows after a row's steps: every box and label by name,
-// apart from the boxes typed into (shown as typed), and the messages.
-QStringList Shown(QWidget* window, const MessageBoxRecorder& messages, const QStringList& typed) {
+// What a window shows after a row's steps: every box and label by name, and
+// the messages. A box that still holds what was typed into it, in whatever
+// form, is shown with its ASCII form (`as_typed`: box name to the text typed
+// and its ASCII form), so that a box the program writes into is compared too.
+QStringList Shown(QWidget* window, const MessageBoxRecorder& messages,
+                  const QHash<QString, std::pair<QString, QString>>& as_typed) {
   QStringList shown;
   for (auto* box : window->findChildren<TextBox*>()) {
-    if (!typed.contains(box->objectName())) shown.append(box->objectName() + ": " + box->text());
+    QString text = box->text();
+    if (const auto typed = as_typed.find(box->objectName()); typed != as_typed.end() && typed->first == text) {
+      text = typed->second;
+    }
+    shown.append(box->objectName() + ": " + text);
   }
   for (auto* label : window->findChildren<QLabel*>()) {
     shown.append(label->objectName() + ": " + label->text());
@@ -288,7 +296,9 @@ class NumbersInEveryBoxTest : public QObject {
       QVERIFY2(w, qPrintable(window));
       // Input boxes left unanswered are cancelled.
       auto inputs = std::make_unique<InputBoxQueue>(QStringList{});
-      QStringList typed;
+      // Each box typed into: the text typed, and the same in ASCII.
+      QHash<QString, std::pair<QString, QString>> as_typed;
+      QString ascii;
       for (QString step : steps) {
         const qsizetype eq = step.indexOf(u'=');
         if (step.contains("%1")) {
@@ -300,12 +310,15 @@ class NumbersInEveryBoxTest : public QObject {
             if (LenientParse(number.toStdString()) == 0) number = "1.5";
           }
           step.replace("%1", number);
-          if (full_width) step = step.left(eq + 1) + FullWidth(step.mid(eq + 1));
+          ascii = step.mid(eq + 1);
+          if (full_width) step = step.left(eq + 1) + FullWidth(ascii);
+        } else {
+          ascii = step.mid(eq + 1);
         }
-        if (eq >= 0) typed.append(step.left(eq));
+        if (eq >= 0 && !step.startsWith("answers=")) as_typed[step.left(eq)] = {step.mid(eq + 1), ascii};
         Run(w, step, inputs);
       }
-      shown[full_width] = Shown(w, f.messages, typed);
+      shown[full_width] = Shown(w, f.messages, as_typed);
     }
     QCOMPARE(shown[1], shown[0]);
   }
