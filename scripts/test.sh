@@ -16,10 +16,17 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNIX_SANITIZE
 cmake --build build/sanitize -j "$jobs"
 
 # Qt and fontconfig keep caches for the life of the process; only real
-# errors, not those allocations, should fail the sanitizer run.
+# errors, not those allocations, should fail the sanitizer run. Both runs go
+# through whatever the other found, so that one run shows every failure.
+failed=()
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout "$timeout"
+  ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout "$timeout" || failed+=(sanitizer)
 
 echo "== tests"
-ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout "$timeout"
+ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout "$timeout" || failed+=(ordinary)
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: the ${failed[*]} test run" >&2
+  exit 1
+fi

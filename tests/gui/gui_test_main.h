@@ -11,6 +11,8 @@
 
 #include <QLocale>
 #include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -32,7 +34,29 @@ inline bool DecimalCommaInForceWhereExpected() {
   return false;
 }
 
+// How long a test waits for what the event loop brings (a window exposed or
+// activated, a paint, a queued commit): as long as Qt Test lets the test
+// function run (QTEST_FUNCTION_TIMEOUT, which CTest sets to the test's own
+// limit; Qt's five minutes without it). Such a wait ends as soon as its
+// condition holds, so a wait of its own shorter than that would only fail a
+// sound test on a machine busy with other work.
+inline int WaitLimitMs() {
+  bool ok = false;
+  const int limit = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+  return ok && limit > 0 ? limit : 5 * 60 * 1000;
+}
+
+inline bool WindowExposed(QWindow* window) { return QTest::qWaitForWindowExposed(window, WaitLimitMs()); }
+inline bool WindowExposed(QWidget* widget) { return QTest::qWaitForWindowExposed(widget, WaitLimitMs()); }
+inline bool WindowActive(QWindow* window) { return QTest::qWaitForWindowActive(window, WaitLimitMs()); }
+inline bool WindowActive(QWidget* widget) { return QTest::qWaitForWindowActive(widget, WaitLimitMs()); }
+
 }  // namespace tarnix::test
+
+// QTRY_VERIFY and QTRY_COMPARE waiting up to WaitLimitMs().
+#define TARNIX_TRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, ::tarnix::test::WaitLimitMs())
+#define TARNIX_TRY_COMPARE(expr, expected) \
+  QTRY_COMPARE_WITH_TIMEOUT(expr, expected, ::tarnix::test::WaitLimitMs())
 
 #define TARNIX_GUI_TEST_MAIN(TestObject)                                      \
   QTEST_MAIN_WRAPPER(TestObject, qputenv("QT_QPA_PLATFORM", "offscreen");     \

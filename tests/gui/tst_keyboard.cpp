@@ -112,7 +112,7 @@ Outcome PressButton(const QString& menus, const QString& window_name, const std:
       prepare(window);
       auto* button = Named<QAbstractButton>(window, button_name);
       window->activateWindow();
-      if (!QTest::qWaitForWindowActive(window)) QTest::qFail("window not active", __FILE__, __LINE__);
+      if (!test::WindowActive(window)) QTest::qFail("window not active", __FILE__, __LINE__);
       button->setFocus();
       if (!button->hasFocus()) QTest::qFail("button without the focus", __FILE__, __LINE__);
       outcome.before = State(window, f.messages, input_boxes);
@@ -280,7 +280,7 @@ class KeyboardTest : public QObject {
   // is highlighted, Down opens it, and F10 again leaves the menu bar.
   void f10ReachesTheMenuBar() {
     MainWindowFixture f;
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(test::WindowActive(f.form.get()));
     QMenuBar* bar = f.form->menuBar();
     TriggerMenu(*f.form, "zxjs");
     QWidget* box = f.ui().Text9->editor();
@@ -307,9 +307,9 @@ class KeyboardTest : public QObject {
     QVERIFY(!f.ui().qvrn->isVisible());
     QCOMPARE(f.ui().Text9->text(), text);
     QTest::keyClick(bar, Qt::Key_Down);
-    QTRY_VERIFY(f.ui().qvrn->isVisible());
+    TARNIX_TRY_VERIFY(f.ui().qvrn->isVisible());
     QTest::keyClick(f.ui().qvrn, Qt::Key_Escape);
-    QTRY_VERIFY(!f.ui().qvrn->isVisible());
+    TARNIX_TRY_VERIFY(!f.ui().qvrn->isVisible());
 
     QTest::keyClick(bar, Qt::Key_F10);
     QCOMPARE(bar->activeAction(), nullptr);
@@ -330,7 +330,7 @@ class KeyboardTest : public QObject {
     QFETCH(bool, byMouse);
     QFETCH(int, key);
     MainWindowFixture f;
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(test::WindowActive(f.form.get()));
     QMenuBar* bar = f.form->menuBar();
     TriggerMenu(*f.form, "zxjs");
     QWidget* box = f.ui().Text9->editor();
@@ -343,10 +343,10 @@ class KeyboardTest : public QObject {
       QTest::keyClick(box, Qt::Key_F10);
       QTest::keyClick(bar, Qt::Key_Down);
     }
-    QTRY_VERIFY(menu->isVisible());
+    TARNIX_TRY_VERIFY(menu->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), menu);
     QTest::keyClick(menu, static_cast<Qt::Key>(key));
-    QTRY_VERIFY(!menu->isVisible());
+    TARNIX_TRY_VERIFY(!menu->isVisible());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
     QCOMPARE(bar->activeAction(), nullptr);
     QVERIFY(!bar->hasFocus());
@@ -373,7 +373,7 @@ class KeyboardTest : public QObject {
     QFETCH(QString, steps);
     QFETCH(QString, typedInto);
     MainWindowFixture f;
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(test::WindowActive(f.form.get()));
     for (const QString& step : steps.split(',')) {
       if (step.startsWith('@')) {
         QWidget* editor = Named<TextBox>(f.form.get(), step.mid(1))->editor();
@@ -418,7 +418,7 @@ class KeyboardTest : public QObject {
     QFETCH(QString, menus);
     QFETCH(QString, front);
     MainWindowFixture f;
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(test::WindowActive(f.form.get()));
     for (const QString& menu : menus.split(',')) TriggerMenu(*f.form, menu);
     QWidget* window = f.form.get();
     const auto seen = [window](QWidget* w) {
@@ -476,7 +476,7 @@ class KeyboardTest : public QObject {
     panel->setAutoFillBackground(true);
     panel->setGeometry(0, 40, 200, 44);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(test::WindowActive(&window));
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), last);
@@ -508,12 +508,12 @@ class KeyboardTest : public QObject {
     w->showMinimized();
     QVERIFY(w->isMinimized());
     f.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(test::WindowActive(f.form.get()));
     for (const QString& menu : again.split(',')) TriggerMenu(*f.form, menu);
     QCOMPARE(TopLevel(window), w);  // the same window, not a second one
     QVERIFY(!w->isMinimized());
     QVERIFY(w->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(test::WindowActive(w));
   }
 };
 

@@ -621,7 +621,7 @@ class MainWindowTest : public QObject {
   void tabLeavesTheResultsBox() {
     MainWindowFixture f;
     TriggerMenu(*f.form, "zxjs");
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QVERIFY(test::WindowActive(f.form.get()));
     QWidget* editor = f.ui().Text8->editor();
     editor->setFocus();
     QTest::keyClicks(editor, "K");

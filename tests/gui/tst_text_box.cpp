@@ -542,7 +542,7 @@ class TextBoxTest : public QObject {
         return QGuiApplication::primaryScreen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
       };
       // The screen catches up once the window's pending paints are done.
-      QTRY_COMPARE(screen(), fresh);
+      TARNIX_TRY_COMPARE(screen(), fresh);
     }
   }
 
@@ -558,7 +558,7 @@ class TextBoxTest : public QObject {
     QWidget::setTabOrder(before, box->editor());
     QWidget::setTabOrder(box->editor(), after);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(tarnix::test::WindowActive(&window));
     auto* editor = qobject_cast<MultiLineEditor*>(box->editor());
     box->setText("7019,1,2\r\n7020,3,4\r\n");
     QCOMPARE(editor->cursorPosition(), 0);
@@ -1013,7 +1013,7 @@ class TextBoxTest : public QObject {
     QScrollBar* scroll = editor->verticalScrollBar();
     int seen = 0;
     while (seen < 3) {
-      QVERIFY(QTest::qWaitFor([&] { return scroll->value() != seen; }, 60000));
+      QVERIFY(QTest::qWaitFor([&] { return scroll->value() != seen; }, tarnix::test::WaitLimitMs()));
       QCOMPARE(scroll->value(), seen + 1);
       seen = scroll->value();
       QVERIFY(editor->cursorPosition() > editor->anchorPosition());

@@ -285,7 +285,7 @@ class TextBoxAccessibilityTest : public QObject {
   // A character's place on the screen, and back.
   void characterRectAndOffsetAtPoint() {
     BoxFixture f(kList);
-    QVERIFY(QTest::qWaitForWindowExposed(&f.box));
+    QVERIFY(tarnix::test::WindowExposed(&f.box));
     const QRect first = f.text()->characterRect(10);
     const QRect second = f.text()->characterRect(11);
     QVERIFY(first.isValid() && second.isValid());

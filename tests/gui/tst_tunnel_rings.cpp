@@ -133,7 +133,7 @@ class TunnelRingsTest : public QObject {
     QCOMPARE(window->size(), QSize(1057, 553));
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(Named<QLabel>(window, "Label4")->palette().color(QPalette::WindowText), QColor(Qt::red));
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(test::WindowActive(window));
     QCOMPARE(window->focusWidget(), Box(window, "Text1")->editor());
     // The caret opens at the start of the design list, not on the empty line
     // after its last line end.

@@ -307,7 +307,7 @@ class FiguresWindowTest : public QObject {
     QVERIFY(editor);
     editor->setText("1e999");
     QTest::keyClick(editor, Qt::Key_Enter);
-    QTRY_COMPARE(messages.prompts(), QStringList{QString::fromUtf8("溢出：输入的数值太大，单元格无法存放")});
+    TARNIX_TRY_COMPARE(messages.prompts(), QStringList{QString::fromUtf8("溢出：输入的数值太大，单元格无法存放")});
     QCOMPARE(OpenEditor(table), editor);
     QCOMPARE(Shown(model, "H4"), QString("5.333 "));
 
