@@ -36,6 +36,24 @@ std::string_view TrimWhiteSpace(std::string_view text) {
   return text.substr(first, last - first);
 }
 
+// The full-width blank U+3000 in UTF-8, which the readings take as a blank.
+constexpr std::string_view kFullWidthBlank = "\xE3\x80\x80";
+
+// The text as typed without the white space around it, full-width blanks
+// included: what a message shows of it.
+std::string_view TrimWhiteSpaceAsTyped(std::string_view text) {
+  for (;;) {
+    const std::string_view trimmed = TrimWhiteSpace(text);
+    if (trimmed.starts_with(kFullWidthBlank)) {
+      text = trimmed.substr(kFullWidthBlank.size());
+    } else if (trimmed.ends_with(kFullWidthBlank)) {
+      text = trimmed.substr(0, trimmed.size() - kFullWidthBlank.size());
+    } else {
+      return trimmed;
+    }
+  }
+}
+
 // For a decimal text that std::from_chars found out of range: whether it is
 // too large (rather than too small) for a double. Such a number lies beyond
 // 1e308 or below 1e-324, so the sign of its decimal exponent decides.
@@ -258,7 +276,7 @@ std::string ConversionMessage(std::string_view text) {
   // The text is named as typed, without the white space around it, and cut
   // short (on a UTF-8 character boundary) when it is long.
   constexpr std::size_t kLongest = 40;
-  std::string_view shown = TrimWhiteSpace(text);
+  std::string_view shown = TrimWhiteSpaceAsTyped(text);
   if (shown.empty()) return "类型不匹配：空白不是一个数字";
   bool cut = false;
   if (shown.size() > kLongest) {
@@ -355,27 +373,57 @@ bool StrictReadAscii(std::string_view text, double& value) {
   return true;
 }
 
-// Whether a text may hold the full-width forms of number characters: every
-// one is encoded with the lead byte EF, which an ASCII number text never
-// holds, so a text without it is read as it stands.
+// Whether a text may hold the full-width forms of number characters or the
+// full-width blank: each is encoded in three bytes of 0x80 and above, which
+// an ASCII text never holds, so a text without them is read as it stands.
+// One pass over the text, eight bytes at a time, no call: a number as typed
+// is a few such words.
 bool MayHoldFullWidthForms(std::string_view text) {
-  return std::memchr(text.data(), '\xEF', text.size()) != nullptr;
+  const char* const p = text.data();
+  const std::size_t size = text.size();
+  std::uint64_t bytes = 0;
+  if (size >= 8) {
+    std::uint64_t word;
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+      std::memcpy(&word, p + i, 8);
+      bytes |= word;
+    }
+    std::memcpy(&word, p + size - 8, 8);  // the last 8, overlapping
+    bytes |= word;
+  } else if (size >= 4) {
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    bytes |= word;
+    std::memcpy(&word, p + size - 4, 4);
+    bytes |= word;
+  } else {
+    for (std::size_t i = 0; i < size; ++i) bytes |= static_cast<unsigned char>(p[i]);
+  }
+  return (bytes & 0x8080808080808080u) != 0;
 }
 
-// The text with the full-width forms of the number characters in their ASCII
-// forms (AsciiNumberForm); every other character stays as it stands.
+// The text with the full-width forms of the number characters and the
+// full-width blank in their ASCII forms (AsciiNumberForm); every other
+// character stays as it stands.
 std::string AsciiForms(std::string_view text) {
   std::string folded;
   folded.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // U+FF01 to U+FF5E, the full-width forms of "!" to "~", are encoded
-    // EF BC 81 to EF BC BF and EF BD 80 to EF BD 9E.
-    if (static_cast<unsigned char>(text[i]) == 0xEF && i + 2 < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if ((lead == 0xEF || lead == 0xE3) && i + 2 < text.size()) {
       const auto second = static_cast<unsigned char>(text[i + 1]);
       const auto third = static_cast<unsigned char>(text[i + 2]);
-      if ((second == 0xBC || second == 0xBD) && (third & 0xC0) == 0x80) {
-        const char ascii =
-            AsciiNumberForm(static_cast<char32_t>(0xFF00 + (second - 0xBC) * 64 + (third & 0x3F)));
+      if ((third & 0xC0) == 0x80) {
+        // U+FF01 to U+FF5E, the full-width forms of "!" to "~", are encoded
+        // EF BC 81 to EF BC BF and EF BD 80 to EF BD 9E; U+3000, the
+        // full-width blank, E3 80 80.
+        char32_t c = 0;
+        if (lead == 0xEF && (second == 0xBC || second == 0xBD)) {
+          c = static_cast<char32_t>(0xFF00 + (second - 0xBC) * 64 + (third & 0x3F));
+        } else if (lead == 0xE3 && second == 0x80) {
+          c = static_cast<char32_t>(0x3000 + (third & 0x3F));
+        }
+        const char ascii = AsciiNumberForm(c);
         if (ascii != 0) {
           folded += ascii;
           i += 2;
@@ -397,7 +445,8 @@ double LenientParse(std::string_view text) {
 
 double StrictParse(std::string_view text) {
   // A number in ASCII, as nearly every text is, is read without a look for
-  // full-width forms; only a text that is no ASCII number is looked at again.
+  // full-width forms or blanks; only a text that is no ASCII number is
+  // looked at again.
   double value = 0;
   if (StrictReadAscii(text, value)) return value;
   if (MayHoldFullWidthForms(text) && StrictReadAscii(AsciiForms(text), value)) return value;

@@ -49,13 +49,16 @@ class ArithmeticError : public NumberError {
 // The ASCII character whose full-width form c is, among the characters a
 // number is written with: a Chinese input method in full-width mode types
 // "２７７４５６", "－１．５", "１Ｅ＋３" (U+FF10 to U+FF19 for the digits, U+FF0B
-// "＋", U+FF0D "－", U+FF0E "．", U+FF25 "Ｅ", U+FF45 "ｅ"). 0 for any other
-// character. Both readings below take these forms as their ASCII forms,
-// wherever they stand in the text, so that a number reads the same however
-// it was typed; nothing else (not the full-width blank or comma) is folded.
+// "＋", U+FF0D "－", U+FF0E "．", U+FF25 "Ｅ", U+FF45 "ｅ"), and its space bar
+// types the full-width blank "　" (U+3000), which stands for a blank " ". 0
+// for any other character. Both readings below take these forms as their
+// ASCII forms, wherever they stand in the text, so that a number reads the
+// same however it was typed; nothing else (not the full-width comma, nor any
+// other full-width letter or sign) is folded.
 constexpr char AsciiNumberForm(char32_t c) {
   if (c >= 0xFF10 && c <= 0xFF19) return static_cast<char>('0' + (c - 0xFF10));
   switch (c) {
+    case 0x3000: return ' ';
     case 0xFF0B: return '+';
     case 0xFF0D: return '-';
     case 0xFF0E: return '.';
@@ -66,25 +69,26 @@ constexpr char AsciiNumberForm(char32_t c) {
 }
 
 // Reads the leading number of a text, never fails. Full-width number
-// characters read as their ASCII forms (AsciiNumberForm). Blanks, tabs and line
-// feeds anywhere are dropped first; "&H"/"&O" start hexadecimal/octal digits;
+// characters read as their ASCII forms (AsciiNumberForm). Blanks (full-width
+// ones too), tabs and line feeds anywhere are dropped first; "&H"/"&O" start hexadecimal/octal digits;
 // otherwise an optional sign, digits with at most one ".", and an exponent
 // ("E"/"e", optional sign, digits) after at least one digit. Reading stops at
 // the first character that cannot continue the number; no digit gives 0.
-// A carriage return, like any character other than those three, ends the
-// number. Hexadecimal and octal pass over leading zeros and then read at most
+// A carriage return, like any character other than those, ends the number. Hexadecimal and octal pass over leading zeros and then read at most
 // 16 digits as an unsigned value (no sign wrap); a decimal number beyond the
 // double range gives +-inf's nearest finite stand-in, the largest double of
 // that sign; one below the smallest subnormal gives 0. A zero is never
 // negative ("-0" reads as 0).
 double LenientParse(std::string_view text);
 
-// The whole text, apart from white space (blank, tab, CR, LF) around it, must
-// be one decimal number (its characters may be the full-width forms, as in
-// LenientParse): optional sign, digits with at most one "." and at
-// least one digit, optional exponent. Anything else throws ConversionError; a
-// number beyond the double range ("1e999", "-1e999", a run of 400 digits)
-// throws OverflowError, one below the smallest subnormal reads as 0. A zero is
+// The whole text, apart from white space (blank, full-width blank, tab, CR,
+// LF) around it, must be one decimal number (its characters may be the
+// full-width forms, as in LenientParse): optional sign, digits with at most
+// one "." and at least one digit, optional exponent. Anything else (a blank
+// inside the number included) throws ConversionError, whose message names
+// the text as typed, without the white space around it; a number beyond the
+// double range ("1e999", "-1e999", a run of 400 digits) throws
+// OverflowError, one below the smallest subnormal reads as 0. A zero is
 // never negative.
 double StrictParse(std::string_view text);
 

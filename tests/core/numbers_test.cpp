@@ -96,14 +96,36 @@ const std::vector<ParseCase>& ParseCases() {
       {"２ ７", 27, std::nullopt},         // a blank inside: strictly refused
       {"１２ａ", 12, std::nullopt},        // a full-width letter is junk
       {"１，５", 1, std::nullopt},         // so is the full-width comma
-      {"１\xE3\x80\x80" "２", 1, std::nullopt},  // and the full-width blank
       {"１．２．３", 1.2, std::nullopt},
       {"１ｅ", 1, std::nullopt},
       {"&H１F", 31, std::nullopt},
+      {"＆Ｈ１Ｆ", 0, std::nullopt},  // no full-width form beyond the number's is folded
+      {"1ｅ3", 1000, 1000},           // ｅ alone is encoded EF BD 85, not EF BC ..
+      {"1.5Ｅ2", 150, 150},
       {"\xEF", 0, std::nullopt},  // a lone lead byte
       {"１\xEF\xBC", 1, std::nullopt},
       {"１ｅ９９９", kMax, std::nullopt, kOverflows},
       {"－１ｅ９９９", -kMax, std::nullopt, kOverflows},
+      // The full-width blank "　" (U+3000, E3 80 80), which the space bar
+      // types in full-width mode, is a blank: dropped anywhere by the lenient
+      // reading, allowed around a strict number but not inside it.
+      {"　２７７４５６．２５", 277456.25, 277456.25},
+      {"１２　", 12, 12},
+      {"　　－１．５　\r\n", -1.5, -1.5},
+      {"\t　 12.5 　", 12.5, 12.5},  // with ASCII white space and digits
+      {"　", 0, std::nullopt},
+      {"　 \t　", 0, std::nullopt},
+      {"１　２", 12, std::nullopt},
+      {"1　2.5", 12.5, std::nullopt},
+      {"－　１ｅ　３", -1000, std::nullopt},
+      {"&H　1F", 31, std::nullopt},
+      {"　１ｅ９９９　", kMax, std::nullopt, kOverflows},
+      {"\r　12", 0, 12},  // a carriage return still ends a lenient number
+      // Nothing else of its neighbours is a blank: the ideographic comma
+      // U+3001 and a cut-off blank are junk.
+      {"１\xE3\x80\x81" "２", 1, std::nullopt},
+      {"12\xE3\x80", 12, std::nullopt},
+      {"\xE3\x80" "12", 0, std::nullopt},
       // Hexadecimal and octal: lenient only, unsigned, at most 16 digits
       // after leading zeros.
       {"&H1F", 31, std::nullopt},
@@ -176,6 +198,11 @@ TEST(ParseTest, ConversionErrorNamesTheText) {
   EXPECT_EQ(message("abc"), "类型不匹配：“abc”不是一个数字");
   EXPECT_EQ(message(" 12abc\r\n"), "类型不匹配：“12abc”不是一个数字");
   EXPECT_EQ(message("１２ａ"), "类型不匹配：“１２ａ”不是一个数字");  // as typed
+  // Full-width blanks around the text are left out as ASCII ones are; one
+  // inside is shown as typed.
+  EXPECT_EQ(message("　 １２ａ　\r\n"), "类型不匹配：“１２ａ”不是一个数字");
+  EXPECT_EQ(message("１　２"), "类型不匹配：“１　２”不是一个数字");
+  EXPECT_EQ(message("　\t　"), "类型不匹配：空白不是一个数字");
   EXPECT_EQ(message(""), "类型不匹配：空白不是一个数字");
   EXPECT_EQ(message(" \t\r\n"), "类型不匹配：空白不是一个数字");
   // A long text is cut at a whole character: 13 three-byte characters make

@@ -2,8 +2,9 @@
 // number core:
 // - LenientParse never fails, gives a finite value and never minus zero, and
 //   agrees with a plain reading that first puts the full-width number
-//   characters in their ASCII forms, drops every blank, tab and line feed
-//   and then scans the number character by character;
+//   characters and the full-width blank in their ASCII forms, drops every
+//   blank, tab and line feed and then scans the number character by
+//   character;
 // - StrictParse either refuses the text with ConversionError, refuses a
 //   number beyond the double range with OverflowError (which the lenient
 //   reading gives as the largest double of its sign), or agrees with
@@ -48,13 +49,14 @@ int HexDigit(char c, int radix) {
   return d < radix ? d : -1;
 }
 
-// The text with each full-width digit, sign, point and exponent letter (in
-// UTF-8) replaced by its ASCII form, by a look-up of the fifteen encodings.
+// The text with each full-width digit, sign, point and exponent letter and
+// the full-width blank (in UTF-8) replaced by its ASCII form, by a look-up of
+// the sixteen encodings.
 std::string AsciiForms(std::string_view text) {
   static const std::pair<std::string_view, char> kForms[] = {
       {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'},
       {"６", '6'}, {"７", '7'}, {"８", '8'}, {"９", '9'}, {"＋", '+'}, {"－", '-'},
-      {"．", '.'}, {"Ｅ", 'E'}, {"ｅ", 'e'}};
+      {"．", '.'}, {"Ｅ", 'E'}, {"ｅ", 'e'}, {"　", ' '}};
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     bool replaced = false;
