@@ -9,7 +9,7 @@ namespace tarnix {
 namespace {
 
 // The narrow stand-in for a list character beyond ASCII: the ASCII form of
-// a full-width number character or comma, \x01 for any other.
+// a full-width number character, blank or comma, \x01 for any other.
 char NarrowBeyondAscii(char16_t c) {
   if (c == 0xFF0C) return kFieldSeparator[0];
   const char ascii = AsciiNumberForm(c);

@@ -1,6 +1,7 @@
 // Reading the ring check's texts: the design point list, the measured ring
 // list and the nearest pair record, lines separated by CR LF, fields by ","
-// (or the full-width "，").
+// (or the full-width "，"). Blanks around a field, full-width ones "　" too,
+// are left in it for the number reading, which takes them as white space.
 // The readers cut the text where it stands, without copying it; a UTF-16
 // list is narrowed a block at a time (NarrowLineReader).
 #pragma once
@@ -128,8 +129,9 @@ void ForEachListLine(std::string_view list, LineRead&& line_read) {
 // The lines of a UTF-16 list in narrow characters, by the same rule as
 // ForEachListLine. The list is narrowed a block at a time into a buffer of
 // the reader's own, never copied whole. The full-width forms of the number
-// characters and the full-width comma are narrowed to their ASCII forms (see
-// AsciiNumberForm), which the readers take them as; any other character
+// characters, the full-width blank and the full-width comma are narrowed to
+// their ASCII forms (see AsciiNumberForm), which the readers take them as,
+// so that a UTF-16 list reads as the same list in UTF-8; any other character
 // beyond ASCII is never part of a number, of the white space around one or
 // of a separator, so it stands in as a character that none of those holds
 // either, and the lines and fields fall where they fall in the UTF-16 text.

@@ -2,7 +2,8 @@
 // centre to every design point, and the record of the two nearest points.
 //
 // Texts (lines separated by CR LF, fields by "," or the full-width "，"; numbers
-// may be typed in full-width forms too):
+// may be typed in full-width forms too, with blanks, ASCII or full-width,
+// around them):
 // - Design point list: chainage, X, Y, Z per line. Chainage is rounded
 //   half-even to 2 decimals and kept in single precision, X and Y to 3
 //   decimals in double, Z is kept in single precision unrounded. Every line

@@ -95,7 +95,7 @@ TEST(RingDistances, AnyLengthIsRead) {
 TEST(RingDistances, Utf16ListReadsAlike) {
   // The window reads the design list in its box's UTF-16 text; a character
   // beyond ASCII reads there as it does in UTF-8: a full-width digit as its
-  // digit, a no-break space spoils its line.
+  // digit, a full-width blank as a blank, a no-break space spoils its line.
   struct Case {
     std::string utf8;
     std::u16string utf16;
@@ -104,7 +104,12 @@ TEST(RingDistances, Utf16ListReadsAlike) {
       {kFourPoints, u"100,0,0,10\r\n101,1,0,10.5\r\n102,2,0,11\r\n103,3,0,11.5\r\n"},
       {"100,0,0,10\r\n101,1,0,10.5\r\n102,\xEF\xBC\x92,0,11\r\n",
        u"100,0,0,10\r\n101,1,0,10.5\r\n102,\uFF12,0,11\r\n"},
+      // The list's very last character full-width, no line end after it.
+      {"100,0,0,10\r\n101,1,0,10.\xEF\xBC\x95", u"100,0,0,10\r\n101,1,0,10.\uFF15"},
       {"100,0,0,10\r\n101,1,0,\xC2\xA0" "10.5\r\n", u"100,0,0,10\r\n101,1,0,\u00A010.5\r\n"},
+      {"\xE3\x80\x80" "100\xE3\x80\x80,0,0,10\r\n101,1,0,10.5\xE3\x80\x80",
+       u"\u3000100\u3000,0,0,10\r\n101,1,0,10.5\u3000"},
+      {"100,0,0,10\r\n101,1,0,10\xE3\x80\x80.5\r\n", u"100,0,0,10\r\n101,1,0,10\u3000.5\r\n"},
       {"100,0,0," + std::string(80, ' ') + "10\r\n101,1,0,10.5",
        u"100,0,0," + std::u16string(80, u' ') + u"10\r\n101,1,0,10.5"},
   };
@@ -127,6 +132,19 @@ std::u16string FullWidth(std::string_view ascii, bool commas) {
                              c == 'E' || c == 'e';
     out += number_char || (commas && c == ',') ? static_cast<char16_t>(0xFF00 + (c - 0x20))
                                                : static_cast<char16_t>(c);
+  }
+  return out;
+}
+
+// `list` with a full-width blank, as the space bar types it in full-width
+// mode, before and after every field of every line.
+std::u16string FullWidthBlanksAround(std::u16string_view list) {
+  std::u16string out = u"\u3000";
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const char16_t c = list[i];
+    if (c == u',' || c == u'\uFF0C' || c == u'\r') out += u'\u3000';
+    out += c;
+    if ((c == u',' || c == u'\uFF0C' || c == u'\n') && i + 1 < list.size()) out += u'\u3000';
   }
   return out;
 }
@@ -158,8 +176,14 @@ TEST(RingDistances, FullWidthListsGiveTheSameRings) {
   const std::u16string partly =
       u"100,0,0,10\r\n" + FullWidth("101,1,0,10.5", true) + u"\r\n102,2,0,+11\r\n" +
       FullWidth("103,3,0", false) + u",1.15" + FullWidth("E1", false) + u"\r\n";
-  for (const std::u16string& list : {wholly, numbers_only, partly}) {
-    for (const std::string& ring_list : {measured, Utf8(FullWidth(measured, true))}) {
+  const std::u16string spaced = FullWidthBlanksAround(wholly);
+  const std::u16string ascii_spaced = FullWidthBlanksAround(std::u16string(design.begin(), design.end()));
+  for (const std::u16string& list : {wholly, numbers_only, partly, spaced, ascii_spaced}) {
+    // A full-width comma after an ASCII one in the same line is a separator
+    // in its turn.
+    for (const std::string& ring_list :
+         {measured, Utf8(FullWidth(measured, true)), std::string("1,1.2\xEF\xBC\x8C" "0.5,112e-1\r\n"),
+          Utf8(FullWidthBlanksAround(FullWidth(measured, true)))}) {
       SCOPED_TRACE(Utf8(list) + " / " + ring_list);
       EXPECT_EQ(RingDistanceListText(ComputeRingDistances(Utf8(list), ring_list, 1)), rows);
       std::vector<RingDistanceRow> wide_rows;
@@ -174,15 +198,19 @@ TEST(RingDistances, FullWidthListsGiveTheSameRings) {
   // (the full-width "x" and the ideographic comma "、").
   EXPECT_EQ(List(Utf8(u"100,0,0,10\r\n101,1,\uFF58,10.5\r\n")), "100,0,0,1.3,1.2\r\n");
   EXPECT_EQ(List(Utf8(u"100,0,0,10\r\n101\u30011,0,10.5\r\n")), "100,0,0,1.3,1.2\r\n");
+  // So does a full-width blank inside a number, as an ASCII one does.
+  EXPECT_EQ(List(Utf8(u"100,0,0,10\r\n101,1,0,10\u3000.5\r\n")), "100,0,0,1.3,1.2\r\n");
 }
 
 TEST(RingDistances, Utf16BlocksSplitLinesAnywhere) {
   // Narrowed a few characters at a time, the lines are those of the whole
-  // text, CR LF split between blocks and lines longer than a block included.
-  const std::u16string list = u"100,0,0,10\r\n101,1,\u00E9,10.5\r\n\r102,2\r\n\r\n" +
-                              std::u16string(40, u'7') + u"\r\nend";
-  const std::string narrow = "100,0,0,10\r\n101,1,\x01,10.5\r\n\r102,2\r\n\r\n" +
-                             std::string(40, '7') + "\r\nend";
+  // text, CR LF split between blocks and lines longer than a block included;
+  // full-width characters are narrowed wherever they fall in a block, its
+  // first and last characters and the list's last included.
+  const std::u16string list = u"100,0,0,1\uFF10\r\n101\uFF0C1,\u00E9,\u300010.5\r\n\r102,2\r\n\r\n" +
+                              std::u16string(40, u'7') + u"\r\nend\uFF15";
+  const std::string narrow = "100,0,0,10\r\n101,1,\x01, 10.5\r\n\r102,2\r\n\r\n" +
+                             std::string(40, '7') + "\r\nend5";
   std::vector<std::string> expected;
   ForEachListLine(std::string_view(narrow), [&](std::string_view line) {
     expected.emplace_back(line);
