@@ -5,8 +5,8 @@
 //   "inf" or "nan", and every message is one that window shows for a bad
 //   number or a refused input;
 // - in the full-width forms a Chinese input method types ("２７７４５６",
-//   "－１．５", lists with "，"): every box, label and message comes out as for
-//   the same number typed in ASCII.
+//   "－１．５", lists with "，"), and so between full-width blanks "　": every
+//   box, label and message comes out as for the same number typed in ASCII.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
@@ -116,6 +116,19 @@ QString FullWidth(const QString& text) {
     if (c.isDigit() || QStringLiteral("+-.Ee,").contains(c)) c = QChar(c.unicode() + 0xFEE0);
   }
   return out;
+}
+
+// `text` with a full-width blank, as the space bar types it in full-width
+// mode, before and after each number: around the text, each answer and each
+// field of a list.
+QString WithFullWidthBlanks(QString text) {
+  const QString blank(QChar(0x3000));
+  for (const QString& separator : {QString(QChar(0xFF0C)), QStringLiteral(";"), QStringLiteral("\r\n")}) {
+    text.replace(separator, blank + separator + blank);
+  }
+  text = blank + text + blank;
+  if (text.endsWith("\r\n" + blank + blank)) text.chop(2);  // no blank line after the list
+  return text;
 }
 
 // What a window shows after a row's steps: every box and label by name, and
@@ -286,11 +299,13 @@ class NumbersInEveryBoxTest : public QObject {
     QFETCH(QString, window);
     QFETCH(QStringList, steps);
     QFETCH(QString, ordinary);
-    // The row run twice, the number typed in ASCII and then in full-width
-    // forms (a list or the answers wholly so, commas included).
-    QStringList shown[2];
+    // The row run three times, the number typed in ASCII, then in full-width
+    // forms (a list or the answers wholly so, commas included), then so
+    // between full-width blanks.
+    enum Typed { kAscii, kFullWidth, kFullWidthBetweenBlanks };
+    QStringList shown[3];
     QString number;
-    for (const bool full_width : {false, true}) {
+    for (const Typed typed : {kAscii, kFullWidth, kFullWidthBetweenBlanks}) {
       MainWindowFixture f;
       QWidget* w = Open(f, menu, window);
       QVERIFY2(w, qPrintable(window));
@@ -311,16 +326,18 @@ class NumbersInEveryBoxTest : public QObject {
           }
           step.replace("%1", number);
           ascii = step.mid(eq + 1);
-          if (full_width) step = step.left(eq + 1) + FullWidth(ascii);
+          if (typed == kFullWidth) step = step.left(eq + 1) + FullWidth(ascii);
+          if (typed == kFullWidthBetweenBlanks) step = step.left(eq + 1) + WithFullWidthBlanks(FullWidth(ascii));
         } else {
           ascii = step.mid(eq + 1);
         }
         if (eq >= 0 && !step.startsWith("answers=")) as_typed[step.left(eq)] = {step.mid(eq + 1), ascii};
         Run(w, step, inputs);
       }
-      shown[full_width] = Shown(w, f.messages, as_typed);
+      shown[typed] = Shown(w, f.messages, as_typed);
     }
-    QCOMPARE(shown[1], shown[0]);
+    QCOMPARE(shown[kFullWidth], shown[kAscii]);
+    QCOMPARE(shown[kFullWidthBetweenBlanks], shown[kAscii]);
   }
 };
 
