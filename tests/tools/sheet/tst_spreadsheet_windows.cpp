@@ -148,14 +148,18 @@ const QString kFiguresCaption = QString::fromUtf8("几何图形计算");
 // and mouse events sent where they would go: keys to the widget that has
 // the keyboard (the grid, or its open editor).
 //   "G11"             a click on the cell
+//   "dbl:G11"         a double-click on the cell
 //   "'text"           typing: ASCII as key strokes, other characters as an
 //                     input method commits them
-//   "Tab", "S+Tab", "Enter", "S+Enter", "KpEnter", "Down", "PgUp", "PgDn",
-//   "F2", "Esc", "Del", "BS" (Backspace)
+//   "Tab", "S+Tab", "Enter", "S+Enter", "KpEnter", "Up", "Down", "Left",
+//   "Right", "PgUp", "PgDn", "F2", "Esc", "Del", "BS" (Backspace), "Space"
+//   "KpLeft"          the keypad's Left, as it comes with NumLock off
 //   "C+Down", "CS+Home"  a key with Ctrl, with Ctrl and Shift ("S+" Shift
 //                     alone): Up, Down, Left, Right, Home, End, PgUp, PgDn,
 //                     A, Y, Z
 //   "row:12", "col:K" a click on the heading of row 12, of column K
+//   "row:3-5"         a drag over the row headings from row 3 to row 5
+//                     ("col:J-K" over column headings)
 //   "tab:体积"        a click on the sheet tab of that name
 void PlayStep(BookWindow& book, const QString& step) {
   QTableView* table = book.table;
@@ -171,8 +175,10 @@ void PlayStep(BookWindow& book, const QString& step) {
       {"Enter", {Qt::Key_Return, Qt::NoModifier}},
       {"S+Enter", {Qt::Key_Return, Qt::ShiftModifier}},
       {"KpEnter", {Qt::Key_Enter, Qt::KeypadModifier}},
+      {"Up", {Qt::Key_Up, Qt::NoModifier}},
       {"Down", {Qt::Key_Down, Qt::NoModifier}},
       {"Left", {Qt::Key_Left, Qt::NoModifier}},
+      {"KpLeft", {Qt::Key_Left, Qt::KeypadModifier}},
       {"Right", {Qt::Key_Right, Qt::NoModifier}},
       {"PgUp", {Qt::Key_PageUp, Qt::NoModifier}},
       {"PgDn", {Qt::Key_PageDown, Qt::NoModifier}},
@@ -180,6 +186,7 @@ void PlayStep(BookWindow& book, const QString& step) {
       {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
       {"Del", {Qt::Key_Delete, Qt::NoModifier}},
       {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
+      {"Space", {Qt::Key_Space, Qt::NoModifier}},
   };
   static const QHash<QString, Qt::Key> with_modifiers = {
       {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
@@ -207,16 +214,24 @@ void PlayStep(BookWindow& book, const QString& step) {
         QApplication::sendEvent(target, &commit);
       }
     }
-  } else if (step.startsWith("row:")) {
-    QHeaderView* header = table->verticalHeader();
-    const int row = step.mid(4).toInt() - 1;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2));
-  } else if (step.startsWith("col:")) {
-    QHeaderView* header = table->horizontalHeader();
-    const int column = sheet::ParseRef(step.mid(4).toStdString() + "1").column - 1;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+  } else if (step.startsWith("row:") || step.startsWith("col:")) {
+    const bool rows = step.startsWith("row:");
+    QHeaderView* header = rows ? table->verticalHeader() : table->horizontalHeader();
+    auto section = [rows](const QString& name) {
+      return rows ? name.toInt() - 1 : sheet::ParseRef(name.toStdString() + "1").column - 1;
+    };
+    const int first = section(step.mid(4).section('-', 0, 0));
+    const int last = step.contains('-') ? section(step.section('-', 1)) : first;
+    auto middle = [&](int at) {
+      const int along = header->sectionViewportPosition(at) + header->sectionSize(at) / 2;
+      return rows ? QPoint(header->width() / 2, along) : QPoint(along, header->height() / 2);
+    };
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, middle(first));
+    for (int at = first; at != last;) {
+      at += last > first ? 1 : -1;
+      QTest::mouseMove(header->viewport(), middle(at));
+    }
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, middle(last));
   } else if (step.startsWith("tab:")) {
     QTabBar* tabs = book.view->Tabs();
     QVERIFY(tabs);
@@ -224,10 +239,12 @@ void PlayStep(BookWindow& book, const QString& step) {
       if (tabs->tabText(i) == step.mid(4)) QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
     }
   } else {
-    const QModelIndex cell = IndexOf(table->model(), step.toStdString());
+    const bool twice = step.startsWith("dbl:");
+    const QModelIndex cell = IndexOf(table->model(), step.mid(twice ? 4 : 0).toStdString());
     QVERIFY2(cell.isValid(), qPrintable(step));
     table->scrollTo(cell);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    if (twice) QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
   }
 }
 
@@ -604,6 +621,30 @@ class SpreadsheetWindowsTest : public QObject {
         << "szjs" << QStringList{"row:5", "'x", "Tab"} << QStringList{"B5=x"} << "D5" << none << 0;
     QTest::newRow("a column heading frames the first cell of the column that shows")
         << "szjs" << QStringList{"col:K", "'5", "Enter"} << QStringList{"K2=5"} << "K3" << none << 0;
+    QTest::newRow("a row heading passes every hidden cell of its row")
+        << "szjs" << QStringList{"row:4", "'x", "Enter"} << QStringList{"C4=x"} << "B5" << none << 0;
+    QTest::newRow("a drag over row headings selects them whole and frames a cell that shows")
+        << "szjs" << QStringList{"row:3-5"} << QStringList{} << "B5 in A3:L5" << none << 0;
+    QTest::newRow("typing after a drag over row headings")
+        << "szjs" << QStringList{"row:3-5", "'x", "Enter"} << QStringList{"B5=x"} << "B6" << none << 0;
+    QTest::newRow("a column heading selects the column whole, Delete")
+        << "szjs" << QStringList{"col:K", "Del"} << QStringList{"K3=", "K7=", "K10=0.42927"} << "K2 in K1:K39"
+        << none << 0;
+    // Shift moves stretch the selection from the anchor: the cell framed by
+    // the last click, heading or move without Shift, never one hidden inside
+    // a merged range; every move starts from the framed cell.
+    QTest::newRow("a row heading, Shift+Down stays in its rows, Delete")
+        << "szjs" << QStringList{"row:6", "S+Down", "Del"}
+        << QStringList{"A3=" + QString::fromUtf8("测站编号"), "B3=" + QString::fromUtf8("后尺"),
+                       "B5=" + QString::fromUtf8("后视距"), "B6="}
+        << "B7 in B6:C7" << none << 0;
+    QTest::newRow("a column heading, Shift+Down stretches from its framed cell")
+        << "szjs" << QStringList{"col:K", "S+Down"} << QStringList{} << "K3 in K2:K6" << none << 0;
+    QTest::newRow("Space on a locked cell changes nothing, Shift+Down shrinks the selection")
+        << "szjs" << QStringList{"G11", "S+Up", "S+Up", "Space", "S+Down"} << QStringList{} << "G10 in G10:G11"
+        << none << 0;
+    QTest::newRow("after a click on a merged range Up starts from it")
+        << "szjs" << QStringList{"G38", "Down", "C+Home", "A39", "Up"} << QStringList{} << "A38" << none << 0;
 
     // While a value is being typed in, Ctrl and an arrow key commit it and
     // jump; after F2 they are the editor's.
@@ -630,6 +671,11 @@ class SpreadsheetWindowsTest : public QObject {
     QTest::newRow("after F2 Left and Right move the caret")
         << "szjs" << QStringList{"G11", "F2", "Left", "'2", "Right", "Enter"} << QStringList{"G11=1.401727"} << "G12"
         << none << 0;
+    QTest::newRow("after a double-click Left moves the caret")
+        << "szjs" << QStringList{"dbl:G11", "Left"} << QStringList{"G11=1.40177"} << "G11" << "1.40177" << 0;
+    QTest::newRow("typing, the keypad's Left commits and moves")
+        << "szjs" << QStringList{"G11", "'9", "KpLeft"} << QStringList{"G11=9", "K14=1898.678255 "} << "F11" << none
+        << 0;
 
     // Ctrl+Z takes back a committed edit, the computed cells following;
     // Ctrl+Y and Ctrl+Shift+Z make it again. In an open editor they act on
@@ -745,15 +791,21 @@ class SpreadsheetWindowsTest : public QObject {
     QCOMPARE(QString::fromStdString(sheet::RefText({at.row() + 1, at.column() + 1})), current.section(' ', 0, 0));
     QVERIFY(table->selectionModel()->isSelected(at));
     if (current.contains(" in ")) {
-      // The selection is the given range, whole.
+      // The selection is the given range, whole: the range that holds it,
+      // and as many cells.
       const sheet::CellRange range = sheet::ParseRange(current.section(' ', 2).toStdString());
-      int cells = 0;
-      for (const QModelIndex& selected : table->selectionModel()->selectedIndexes()) {
-        ++cells;
-        QVERIFY(selected.row() + 1 >= range.first.row && selected.row() + 1 <= range.last.row);
-        QVERIFY(selected.column() + 1 >= range.first.column && selected.column() + 1 <= range.last.column);
+      const QModelIndexList selected = table->selectionModel()->selectedIndexes();
+      sheet::CellRange held{{at.row() + 1, at.column() + 1}, {at.row() + 1, at.column() + 1}};
+      for (const QModelIndex& cell : selected) {
+        held.first = {std::min(held.first.row, cell.row() + 1), std::min(held.first.column, cell.column() + 1)};
+        held.last = {std::max(held.last.row, cell.row() + 1), std::max(held.last.column, cell.column() + 1)};
       }
-      QCOMPARE(cells, (range.last.row - range.first.row + 1) * (range.last.column - range.first.column + 1));
+      auto text = [](const sheet::CellRange& cells, qsizetype count) {
+        return QString::fromStdString(sheet::RefText(cells.first) + ":" + sheet::RefText(cells.last)) +
+               QString(", %1 cells").arg(count);
+      };
+      QCOMPARE(text(held, selected.size()),
+               text(range, (range.last.row - range.first.row + 1) * (range.last.column - range.first.column + 1)));
     } else {
       // The selection is the current cell (with the cells merged with it).
       for (const QModelIndex& selected : table->selectionModel()->selectedIndexes()) {

@@ -375,8 +375,8 @@ class SheetTable final : public QTableView {
     // (or dragged over), and framed its first cell in view.
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
       const Qt::Orientation along = header->orientation();
-      connect(header, &QHeaderView::sectionPressed, this, [this, along] { FrameShownCellOfLine(along); });
-      connect(header, &QHeaderView::sectionEntered, this, [this, along] { FrameShownCellOfLine(along); });
+      connect(header, &QHeaderView::sectionPressed, this, [this, along] { FrameShownCellOfLine(along, true); });
+      connect(header, &QHeaderView::sectionEntered, this, [this, along] { FrameShownCellOfLine(along, false); });
     }
   }
 
@@ -490,7 +490,8 @@ class SheetTable final : public QTableView {
   }
 
   // Ctrl and an arrow key, Home or End move as a spreadsheet does: to the
-  // edge of the run of filled cells, A1, or the last used cell.
+  // edge of the run of filled cells, A1, or the last used cell. The other
+  // moves start from the framed cell (see StepFromFrame).
   QModelIndex MovedTo(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::ControlModifier) {
       std::optional<sheet::Jump> jump;
@@ -505,16 +506,44 @@ class SheetTable final : public QTableView {
       }
       if (jump) return model_->Jump(currentIndex(), *jump);
     }
+    if (const auto step = StepFromFrame(action)) return *step;
     return QTableView::moveCursor(action, modifiers);
+  }
+
+  // An arrow key (Tab and Enter move as the arrows), Home and End move from
+  // the framed cell: one cell up, down, left or right of it, past its merged
+  // range as a whole, or to the first or the last cell of its row; at the
+  // edge of the grid the frame stays. The view's own moves start from a cell
+  // it remembers inside the framed merged range, the one a key last moved
+  // to, even after a click or a jump has framed the range anew (Down from
+  // G38 onto the footer, Ctrl+Home, a click on the footer, then Up, would
+  // come back to G38 instead of A38). None for the other moves.
+  std::optional<QModelIndex> StepFromFrame(CursorAction action) const {
+    const QModelIndex framed = model_->Framed(currentIndex());
+    if (!framed.isValid()) return std::nullopt;
+    const int row = framed.row();
+    const int column = framed.column();
+    QModelIndex to;
+    switch (action) {
+      case MoveUp: to = framed.siblingAtRow(row - 1); break;
+      case MoveDown: to = framed.siblingAtRow(row + rowSpan(row, column)); break;
+      case MoveLeft: to = framed.siblingAtColumn(column - 1); break;
+      case MoveRight: to = framed.siblingAtColumn(column + columnSpan(row, column)); break;
+      case MoveHome: to = framed.siblingAtColumn(0); break;
+      case MoveEnd: to = framed.siblingAtColumn(model_->columnCount() - 1); break;
+      default: return std::nullopt;
+    }
+    return to.isValid() ? to : framed;
   }
 
   // The selection follows the current cell on every move, Ctrl held or
   // not: the view alone moves only the current cell when Ctrl is held.
   // With Shift the selection stretches from its anchor to the cell moved to.
   // A current cell the program sets (Tab and Enter moves, an undo) is the
-  // only selected cell and the anchor, whatever keys are held.
+  // only selected cell and the anchor, whatever keys are held; one it frames
+  // within a selection it keeps (see Reframe) leaves the selection as it is.
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override {
-    if (!event) return QItemSelectionModel::ClearAndSelect;
+    if (!event) return keep_selection_ ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect;
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<const QKeyEvent*>(event);
       if ((key->modifiers() & Qt::ControlModifier) && MovesCurrentCell(*key)) {
@@ -653,6 +682,15 @@ class SheetTable final : public QTableView {
       setCurrentIndex(currentIndex());
       return;
     }
+    // Space is typed into the cell where it opens an editor; on a locked
+    // cell it changes nothing. The view would add the cell to the selection
+    // there and fix the selection as it stands, so that a Shift move after
+    // it could only add to it, never shrink it.
+    if (event->key() == Qt::Key_Space && state() != EditingState) {
+      edit(currentIndex(), AnyKeyPressed, event);
+      event->accept();
+      return;
+    }
     if (state() != EditingState && event->modifiers() == Qt::NoModifier) {
       if (event->key() == Qt::Key_Delete) {
         // The current cell first: an undo makes it current again.
@@ -788,15 +826,36 @@ class SheetTable final : public QTableView {
   // selects. Where that cell is hidden inside a merged range (the A of a
   // row within A3:A6), the frame goes on along the selected line to the
   // first cell that shows, so that it stays within the selection and typing
-  // goes where it is seen; to the range's first cell when none shows.
-  void FrameShownCellOfLine(Qt::Orientation heading) {
+  // goes where it is seen; to the range's first cell when none shows. The
+  // selection stays the whole line. The cell framed on the line pressed
+  // (`pressed`) is the anchor; a drag on over other headings frames a cell
+  // of each line it enters but keeps that anchor, from whose line the view
+  // selects the lines dragged over.
+  void FrameShownCellOfLine(Qt::Orientation heading, bool pressed) {
     const QModelIndex framed = currentIndex();
     QModelIndex at = framed;
     while (at.isValid() && model_->Framed(at) != at) {
       at = heading == Qt::Vertical ? at.siblingAtColumn(at.column() + 1) : at.siblingAtRow(at.row() + 1);
     }
     if (!at.isValid()) at = model_->Framed(framed);
-    if (at != framed) selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    if (pressed) {
+      Reframe(at);
+    } else if (at != framed) {
+      selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    }
+  }
+
+  // Frames `at` and makes it the anchor that Shift moves stretch the
+  // selection from, as setCurrentIndex does, but leaves the selection as it
+  // is. Framing it on the selection model alone would leave the view's
+  // anchor where it was, on the cell hidden inside a merged range that a
+  // heading framed first, or on the cell of an earlier click: Shift+Down
+  // after row 6's heading would then stretch from A6, inside A3:A6, and
+  // select A3:C7.
+  void Reframe(const QModelIndex& at) {
+    keep_selection_ = true;
+    setCurrentIndex(at);
+    keep_selection_ = false;
   }
 
   // Commits the open editor, if any, and makes the neighbour in `move` (past
@@ -817,6 +876,8 @@ class SheetTable final : public QTableView {
   // or a double-click.
   bool typing_ = false;
   bool restoring_ = false;
+  // While Reframe sets the current cell.
+  bool keep_selection_ = false;
 };
 
 SheetView::SheetView(QWidget* parent)

@@ -21,7 +21,11 @@
 //
 // No move frames a cell hidden inside a merged range: a key that moves onto
 // the range frames its first cell, and a heading click the first cell of
-// its row or column that shows.
+// its row or column that shows. Every move starts from the framed cell, a
+// merged range counting as one cell; with Shift it stretches the selection
+// from the anchor, the cell framed by the last click, heading or move
+// without Shift, never one hidden inside a merged range. Space on a locked
+// cell changes nothing, the selection included.
 //
 // Ctrl with an arrow key, Home or End moves the current cell and the
 // selection together, as a spreadsheet does (see sheet::JumpTarget); with
