@@ -259,7 +259,7 @@ class SheetLookTest : public QObject {
     Form6 form;
     form.ShowModeless();
     form.Window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.Window()));
+    QVERIFY(test::WindowActive(form.Window()));
     QTableView* table = Named<SheetView>(form.Window(), "Sheet1")->Table();
     table->setFocus();
     QCOMPARE(table->currentIndex(), Cell(table->model(), "A1"));  // as the window opens
@@ -288,7 +288,7 @@ class SheetLookTest : public QObject {
   // the grid, leaves on the screen what a fresh paint of the grid shows.
   void movesOntoAndOffARunOnTextRepaintItsStretch() {
     ShownLevellingBook book;
-    QVERIFY(QTest::qWaitForWindowActive(book.window));
+    QVERIFY(test::WindowActive(book.window));
     QTableView* table = book.table;
     table->setFocus();
     QVERIFY(table->visualRect(Cell(table->model(), "D1")).right() < book.viewport->width());
@@ -307,7 +307,7 @@ class SheetLookTest : public QObject {
       QCOMPARE(Name(table->currentIndex()), QString(move.current));
       const QImage fresh = book.Fresh();
       // The screen catches up once the window's pending paints are done.
-      QTRY_COMPARE(book.Screen(), fresh);
+      TARNIX_TRY_COMPARE(book.Screen(), fresh);
     }
   }
 
@@ -317,7 +317,7 @@ class SheetLookTest : public QObject {
   // on it what a fresh paint of the grid shows.
   void undoShowsTheComputedCellsAgain() {
     ShownLevellingBook book;
-    QVERIFY(QTest::qWaitForWindowActive(book.window));
+    QVERIFY(test::WindowActive(book.window));
     QTableView* table = book.table;
     const QAbstractItemModel* model = table->model();
     QVERIFY(book.viewport->rect().contains(table->visualRect(Cell(model, "K14"))));
@@ -330,16 +330,16 @@ class SheetLookTest : public QObject {
     QTest::keyClicks(table, "9");  // typing starts the editor
     QVERIFY(QApplication::focusWidget() != table);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::focusWidget(), table);
+    TARNIX_TRY_COMPARE(QApplication::focusWidget(), table);
     QCOMPARE(Cell(model, "K14").data().toString(), QString("1898.678255 "));
-    QTRY_COMPARE(screen(), fresh());
+    TARNIX_TRY_COMPARE(screen(), fresh());
     const QImage edited = screen();
 
     QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Cell(model, "G11").data().toString(), QString("1.40177"));
     QCOMPARE(Cell(model, "K14").data().toString(), opened);
     QVERIFY(fresh() != edited);
-    QTRY_COMPARE(screen(), fresh());
+    TARNIX_TRY_COMPARE(screen(), fresh());
   }
 
   // Every stored text and shown number reads whole at the opening size, and

@@ -124,7 +124,7 @@ struct BookWindow {
     TriggerMenu(*f.form, menu);
     window = OpenWindow(caption);
     if (!window) return;
-    exposed = QTest::qWaitForWindowExposed(window);
+    exposed = test::WindowExposed(window);
     view = Named<SheetView>(window, "Sheet1");
     table = view->Table();
   }
@@ -288,7 +288,7 @@ class SpreadsheetWindowsTest : public QObject {
     QCOMPARE(sheet1->geometry(), QRect(48, 48, 1155, 510));
     QCOMPARE(sheet1->geometry().bottomRight(), QPoint(window->width() - 1, window->height() - 1));
     QVERIFY(sheet1->Tabs() == nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(test::WindowExposed(window));
     QVERIFY(sheet1->Table()->verticalScrollBar()->isVisible());
     window->close();
   }
@@ -326,7 +326,7 @@ class SpreadsheetWindowsTest : public QObject {
     MainWindowFixture f;
     TriggerMenu(*f.form, "szjs");
     FormWindow* window = OpenWindow(kLevellingCaption);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(test::WindowExposed(window));
     QTableView* table = Named<SheetView>(window, "Sheet1")->Table();
     const QModelIndex mean = IndexOf(table->model(), "J7");
     DoubleClickCell(table, mean.row(), mean.column());
@@ -339,7 +339,7 @@ class SpreadsheetWindowsTest : public QObject {
     editor->selectAll();
     QTest::keyClicks(editor, "1900");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!Editing(table));
+    TARNIX_TRY_VERIFY(!Editing(table));
     QCOMPARE(ShownAt(table->model(), "K10"), QString("1900.42927"));
     window->close();
   }
@@ -378,7 +378,7 @@ class SpreadsheetWindowsTest : public QObject {
       editor->insert(typed);  // as pasted
     }
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(f.messages.requests().size(), 1);
+    TARNIX_TRY_COMPARE(f.messages.requests().size(), 1);
     QCOMPARE(f.messages.requests().at(0).prompt, message);
     QCOMPARE(f.messages.requests().at(0).title, QString("Tarnix"));
     QCOMPARE(OpenEditor(table), editor);
@@ -387,7 +387,7 @@ class SpreadsheetWindowsTest : public QObject {
     QCOMPARE(ShownAt(table->model(), "G7"), QString("1.66136"));
 
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTRY_VERIFY(!Editing(table));
+    TARNIX_TRY_VERIFY(!Editing(table));
     QCOMPARE(f.messages.requests().size(), 1);
     QCOMPARE(ShownAt(table->model(), "G7"), QString("1.66136"));
     QCOMPARE(ShownAt(table->model(), "K38"), QString("1894.288585"));
@@ -444,7 +444,7 @@ class SpreadsheetWindowsTest : public QObject {
     QCOMPARE(editor->text(), QString());
     QTest::keyClicks(editor, "1900");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!Editing(table));
+    TARNIX_TRY_VERIFY(!Editing(table));
     QCOMPARE(ShownAt(model, "K10"), QString("1900"));
 
     SelectCell(table, "K10");  // locked
@@ -461,7 +461,7 @@ class SpreadsheetWindowsTest : public QObject {
     LevellingWindow levelling;
     QVERIFY(levelling.exposed);
     levelling.window->activateWindow();  // as the user's window is
-    QVERIFY(QTest::qWaitForWindowActive(levelling.window));
+    QVERIFY(test::WindowActive(levelling.window));
     QTableView* table = levelling.table;
     SelectCell(table, "K7");
     QTest::keyClick(table, Qt::Key_F2);
@@ -471,7 +471,7 @@ class SpreadsheetWindowsTest : public QObject {
     QCOMPARE(editor->cursorPosition(), 9);
     QVERIFY(!editor->hasSelectedText());
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTRY_VERIFY(!Editing(table));
+    TARNIX_TRY_VERIFY(!Editing(table));
 
     const QRect cell = table->visualRect(IndexOf(table->model(), "K7"));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -481,7 +481,7 @@ class SpreadsheetWindowsTest : public QObject {
     QCOMPARE(editor->cursorPosition(), 0);
     QVERIFY(!editor->hasSelectedText());
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTRY_VERIFY(!Editing(table));
+    TARNIX_TRY_VERIFY(!Editing(table));
 
     // Between the second and the third digit of "1894.5384": the middle of
     // the stretch of the editor where a click means position 2.
@@ -497,7 +497,7 @@ class SpreadsheetWindowsTest : public QObject {
     QVERIFY(first >= 0);
     const int between = editor->mapTo(table->viewport(), QPoint((first + last) / 2, 0)).x();
     QTest::keyClick(editor, Qt::Key_Escape);
-    QTRY_VERIFY(!Editing(table));
+    TARNIX_TRY_VERIFY(!Editing(table));
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, QPoint(between, cell.center().y()));
     editor = OpenEditor(table);
     QVERIFY(editor);
@@ -741,7 +741,7 @@ class SpreadsheetWindowsTest : public QObject {
     BookWindow book(menu.toLatin1().constData(), menu == "szjs" ? kLevellingCaption : kFiguresCaption);
     QVERIFY(book.exposed);
     book.window->activateWindow();  // as the user's window is, so that keys reach the grid
-    QVERIFY(QTest::qWaitForWindowActive(book.window));
+    QVERIFY(test::WindowActive(book.window));
     QTableView* table = book.table;
     table->setFocus();
     for (const QString& step : steps) {
@@ -829,7 +829,7 @@ class SpreadsheetWindowsTest : public QObject {
     LevellingWindow book;
     QVERIFY(book.exposed);
     book.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(book.window));
+    QVERIFY(test::WindowActive(book.window));
     int shown = 0;
     SetMessageBoxHandler([&shown](const MessageRequest& request) {
       ++shown;
@@ -861,7 +861,7 @@ class SpreadsheetWindowsTest : public QObject {
     MessageBoxRecorder messages;
     SheetView view;
     ShowFirstSheet(view);
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(test::WindowExposed(&view));
     QTableView* table = view.Table();
     QTabBar* tabs = view.Tabs();
     const QPoint other_tab = tabs->tabRect(1).center();
@@ -893,7 +893,7 @@ class SpreadsheetWindowsTest : public QObject {
     MessageBoxRecorder messages;
     SheetView view;
     ShowFirstSheet(view);
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(test::WindowExposed(&view));
     QTableView* table = view.Table();
     const QPoint other_cell = table->visualRect(table->model()->index(0, 4)).center();
     table->setCurrentIndex(table->model()->index(0, 0));
@@ -993,7 +993,7 @@ class SpreadsheetWindowsTest : public QObject {
     view.SetWorkbook(book);
     view.resize(600, 300);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(test::WindowExposed(&view));
     QTableView* table = view.Table();
 
     DoubleClickCell(table, 0, 1);  // the locked formula
@@ -1007,7 +1007,7 @@ class SpreadsheetWindowsTest : public QObject {
     editor->selectAll();
     QTest::keyClicks(editor, "7");
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!Editing(table));  // the commit is queued
+    TARNIX_TRY_VERIFY(!Editing(table));  // the commit is queued
     QCOMPARE(Shown(table->model(), 0, 1), QString("70"));
 
     // Typing on a selected cell starts an editor with what is typed.
@@ -1016,7 +1016,7 @@ class SpreadsheetWindowsTest : public QObject {
     QTest::keyClicks(table, "4");
     QVERIFY(Editing(table));
     QTest::keyClick(table->viewport()->findChild<QLineEdit*>(), Qt::Key_Enter);
-    QTRY_VERIFY(!Editing(table));
+    TARNIX_TRY_VERIFY(!Editing(table));
     QCOMPARE(Shown(table->model(), 0, 1), QString("40"));
 
     table->setCurrentIndex(table->model()->index(0, 1));
