@@ -70,15 +70,16 @@ constexpr char AsciiNumberForm(char32_t c) {
 
 // Reads the leading number of a text, never fails. Full-width number
 // characters read as their ASCII forms (AsciiNumberForm). Blanks (full-width
-// ones too), tabs and line feeds anywhere are dropped first; "&H"/"&O" start hexadecimal/octal digits;
-// otherwise an optional sign, digits with at most one ".", and an exponent
-// ("E"/"e", optional sign, digits) after at least one digit. Reading stops at
-// the first character that cannot continue the number; no digit gives 0.
-// A carriage return, like any character other than those, ends the number. Hexadecimal and octal pass over leading zeros and then read at most
-// 16 digits as an unsigned value (no sign wrap); a decimal number beyond the
-// double range gives +-inf's nearest finite stand-in, the largest double of
-// that sign; one below the smallest subnormal gives 0. A zero is never
-// negative ("-0" reads as 0).
+// ones too), tabs and line feeds anywhere are dropped first; "&H"/"&O" start
+// hexadecimal/octal digits; otherwise an optional sign, digits with at most
+// one ".", and an exponent ("E"/"e", optional sign, digits) after at least
+// one digit. Reading stops at the first character that cannot continue the
+// number; no digit gives 0. A carriage return, like any character other than
+// those, ends the number. Hexadecimal and octal pass over leading zeros and
+// then read at most 16 digits as an unsigned value (no sign wrap); a decimal
+// number beyond the double range gives +-inf's nearest finite stand-in, the
+// largest double of that sign; one below the smallest subnormal gives 0. A
+// zero is never negative ("-0" reads as 0).
 double LenientParse(std::string_view text);
 
 // The whole text, apart from white space (blank, full-width blank, tab, CR,
