@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <set>
 
 #include <QLabel>
 #include <QScrollBar>
@@ -144,6 +145,17 @@ struct LevellingWindow : BookWindow {
 
 const QString kFiguresCaption = QString::fromUtf8("几何图形计算");
 
+// What a Delete over columns E and F of the levelling book empties: the
+// headings E2 to E4 and F3, and the direction names of each set-up; the
+// titles of column D beside them stay.
+const QStringList kEmptiedByEF = [] {
+  QStringList cells{"E2=", "E3=", "E4=", "F3="};
+  for (int row = 7; row < 39; row += 4) {
+    for (int k = 0; k < 3; ++k) cells << QString("F%1=").arg(row + k);
+  }
+  return cells;
+}();
+
 // Plays one step of a user's session on the grid of `book`, with real key
 // and mouse events sent where they would go: keys to the widget that has
 // the keyboard (the grid, or its open editor).
@@ -159,7 +171,8 @@ const QString kFiguresCaption = QString::fromUtf8("几何图形计算");
 //                     A, Y, Z
 //   "row:12", "col:K" a click on the heading of row 12, of column K
 //   "row:3-5"         a drag over the row headings from row 3 to row 5
-//                     ("col:J-K" over column headings)
+//                     ("col:J-K" over column headings); a heading out of
+//                     view is scrolled to first
 //   "tab:体积"        a click on the sheet tab of that name
 void PlayStep(BookWindow& book, const QString& step) {
   QTableView* table = book.table;
@@ -222,6 +235,10 @@ void PlayStep(BookWindow& book, const QString& step) {
     };
     const int first = section(step.mid(4).section('-', 0, 0));
     const int last = step.contains('-') ? section(step.section('-', 1)) : first;
+    // The heading first pressed is scrolled into view as the user would,
+    // the other way kept as it is.
+    const QModelIndex top_left = table->indexAt(QPoint(0, 0));
+    table->scrollTo(rows ? table->model()->index(first, top_left.column()) : table->model()->index(top_left.row(), first));
     auto middle = [&](int at) {
       const int along = header->sectionViewportPosition(at) + header->sectionSize(at) / 2;
       return rows ? QPoint(header->width() / 2, along) : QPoint(along, header->height() / 2);
@@ -517,7 +534,9 @@ class SpreadsheetWindowsTest : public QObject {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("shown");  // "cell=shown text", "sheet!cell=..." on a sheet not shown
-    QTest::addColumn<QString>("current");  // the framed cell, or "G13 in G11:G13" with the selection
+    // The framed cell, or "G13 in G11:G13" with the selection ("A27 in
+    // A27:C31,D27:E28" for one of several ranges).
+    QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("editor");  // the open editor's text; null when none is open
     QTest::addColumn<int>("messages");
     const QString none;
@@ -630,6 +649,44 @@ class SpreadsheetWindowsTest : public QObject {
     QTest::newRow("a column heading selects the column whole, Delete")
         << "szjs" << QStringList{"col:K", "Del"} << QStringList{"K3=", "K7=", "K10=0.42927"} << "K2 in K1:K39"
         << none << 0;
+    // A press acts on the grid as the user saw it, though the value it
+    // commits widens a column (B1 holds the title's run-on, so column A
+    // widens to the title); a heading selects the same cells wherever the
+    // sheet is scrolled (G30 brings row 7 to the top), and frames a cell
+    // that shows, within the selection.
+    QTest::newRow("a click that commits a widening value frames the cell pressed")
+        << "szjs" << QStringList{"B1", "'7", "G20", "'5", "Enter"} << QStringList{"B1=7", "G20=5"} << "G21" << none
+        << 0;
+    QTest::newRow("a heading click that commits a widening value selects the column pressed")
+        << "szjs" << QStringList{"B1", "'7", "col:K", "Del"} << QStringList{"B1=7", "K3=", "K7=", "K10=0.42927"}
+        << "K2 in K1:K39" << none << 0;
+    QTest::newRow("a heading drag that commits a widening value selects the columns dragged over")
+        << "szjs" << QStringList{"B1", "'7", "col:E-H"} << QStringList{"B1=7"} << "H1 in E1:H39" << none << 0;
+    QTest::newRow("a drag over column headings at the top, Delete")
+        << "szjs" << QStringList{"col:E-F", "Del"} << kEmptiedByEF << "F1 in E1:F39" << none << 0;
+    QTest::newRow("a drag over column headings scrolled down, Delete")
+        << "szjs" << QStringList{"G30", "col:E-F", "Del"} << kEmptiedByEF << "F7 in E1:F39" << none << 0;
+    QTest::newRow("a drag over column headings scrolled down")
+        << "szjs" << QStringList{"G30", "col:H-K"} << QStringList{} << "K7 in H1:K39" << none << 0;
+    QTest::newRow("a column heading scrolled down frames a cell in view")
+        << "szjs" << QStringList{"G30", "col:K"} << QStringList{} << "K7 in K1:K39" << none << 0;
+    QTest::newRow("a column heading scrolled down, none of it showing in view, typing")
+        << "szjs" << QStringList{"G30", "col:C", "'7", "Enter"} << QStringList{"C1=7"} << "C2" << none << 0;
+    QTest::newRow("a column heading scrolled down, none of it showing in view")
+        << "szjs" << QStringList{"G30", "col:E"} << QStringList{} << "E1 in E1:E39" << none << 0;
+    QTest::newRow("figures: a row hidden inside merged cells is selected with them, Delete")
+        << "jhtx" << QStringList{"row:33", "Del"} << QStringList{"E32="} << "A32 in A32:C35,D32:I33" << none << 0;
+    QTest::newRow("figures: a row hidden inside merged cells, Delete undone")
+        << "jhtx" << QStringList{"row:28", "Del", "C+Z"} << QStringList{}
+        << "A27 in A27:C31,D27:E28,F27:I31" << none << 0;
+    QTest::newRow("figures: a row hidden inside merged cells, Delete undone, Shift+Down")
+        << "jhtx" << QStringList{"row:28", "Del", "C+Z", "S+Down"} << QStringList{} << "A32 in A27:A35" << none << 0;
+    QTest::newRow("figures: a row hidden inside merged cells on the other sheet, Delete undone")
+        << "jhtx" << QStringList{QString::fromUtf8("tab:体积"), "row:36", "Del", "C+Z"} << QStringList{}
+        << "A33 in A33:C36,D35:I36" << none << 0;
+    QTest::newRow("figures: a row hidden inside merged cells on the other sheet")
+        << "jhtx" << QStringList{QString::fromUtf8("tab:体积"), "row:38"} << QStringList{}
+        << "A37 in A37:C40,D37:I38" << none << 0;
     // Shift moves stretch the selection from the anchor: the cell framed by
     // the last click, heading or move without Shift, never one hidden inside
     // a merged range; every move starts from the framed cell.
@@ -790,22 +847,32 @@ class SpreadsheetWindowsTest : public QObject {
     const QModelIndex at = table->currentIndex();
     QCOMPARE(QString::fromStdString(sheet::RefText({at.row() + 1, at.column() + 1})), current.section(' ', 0, 0));
     QVERIFY(table->selectionModel()->isSelected(at));
+    // The frame stands on a cell that shows, hidden inside no merged range,
+    // and in view.
+    const auto* sheet_model = qobject_cast<const SheetModel*>(model);
+    QVERIFY(sheet_model);
+    QCOMPARE(sheet_model->Framed(at), at);
+    QVERIFY(table->viewport()->rect().intersects(table->visualRect(at)));
     if (current.contains(" in ")) {
-      // The selection is the given range, whole: the range that holds it,
-      // and as many cells.
-      const sheet::CellRange range = sheet::ParseRange(current.section(' ', 2).toStdString());
-      const QModelIndexList selected = table->selectionModel()->selectedIndexes();
-      sheet::CellRange held{{at.row() + 1, at.column() + 1}, {at.row() + 1, at.column() + 1}};
-      for (const QModelIndex& cell : selected) {
-        held.first = {std::min(held.first.row, cell.row() + 1), std::min(held.first.column, cell.column() + 1)};
-        held.last = {std::max(held.last.row, cell.row() + 1), std::max(held.last.column, cell.column() + 1)};
+      // The selection is the given ranges, each cell once.
+      std::set<std::pair<int, int>> expected_cells;
+      for (const QString& text : current.section(' ', 2).split(',')) {
+        const sheet::CellRange range = sheet::ParseRange(text.toStdString());
+        for (int row = range.first.row; row <= range.last.row; ++row) {
+          for (int column = range.first.column; column <= range.last.column; ++column) {
+            expected_cells.insert({row, column});
+          }
+        }
       }
-      auto text = [](const sheet::CellRange& cells, qsizetype count) {
-        return QString::fromStdString(sheet::RefText(cells.first) + ":" + sheet::RefText(cells.last)) +
-               QString(", %1 cells").arg(count);
+      const QModelIndexList selected = table->selectionModel()->selectedIndexes();
+      std::set<std::pair<int, int>> held;
+      for (const QModelIndex& cell : selected) held.insert({cell.row() + 1, cell.column() + 1});
+      auto text = [](const std::set<std::pair<int, int>>& cells, qsizetype count) {
+        QStringList names;
+        for (const auto& [row, column] : cells) names << QString::fromStdString(sheet::RefText({row, column}));
+        return names.join(' ') + QString(", %1 selected").arg(count);
       };
-      QCOMPARE(text(held, selected.size()),
-               text(range, (range.last.row - range.first.row + 1) * (range.last.column - range.first.column + 1)));
+      QCOMPARE(text(held, selected.size()), text(expected_cells, static_cast<qsizetype>(expected_cells.size())));
     } else {
       // The selection is the current cell (with the cells merged with it).
       for (const QModelIndex& selected : table->selectionModel()->selectedIndexes()) {

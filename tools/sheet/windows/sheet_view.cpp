@@ -361,6 +361,29 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
   return section + 1;
 }
 
+// A row or column heading of the grid that tells the table when a button
+// goes down on it, before it acts, so that an open editor commits first
+// (`pressing` false drops the press), and when the button comes up.
+class SheetHeader final : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  std::function<bool()> pressing;
+  std::function<void()> released;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (pressing && !pressing()) {
+      event->accept();
+      return;
+    }
+    QHeaderView::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QHeaderView::mouseReleaseEvent(event);
+    if (released) released();
+  }
+};
+
 // The table of the grid, editing as a spreadsheet does: at most one editor
 // is open, and its text reaches the sheet or stays in the editor. After the
 // cells and grid lines are painted, the texts that run on over empty
@@ -368,16 +391,23 @@ QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int ro
 class SheetTable final : public QTableView {
  public:
   SheetTable(SheetModel* model, QWidget* parent) : QTableView(parent), model_(model) {
-    setModel(model);
-    horizontalHeader()->viewport()->installEventFilter(this);
-    verticalHeader()->viewport()->installEventFilter(this);
-    // After the view has selected the row or column of a heading pressed
-    // (or dragged over), and framed its first cell in view.
-    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
-      const Qt::Orientation along = header->orientation();
-      connect(header, &QHeaderView::sectionPressed, this, [this, along] { FrameShownCellOfLine(along, true); });
-      connect(header, &QHeaderView::sectionEntered, this, [this, along] { FrameShownCellOfLine(along, false); });
+    for (const Qt::Orientation along : {Qt::Horizontal, Qt::Vertical}) {
+      auto* header = new SheetHeader(along, this);
+      header->setSectionsClickable(true);
+      header->setHighlightSections(true);
+      header->pressing = [this] { return BeginPress(true); };
+      header->released = [this] { EndPress(); };
+      if (along == Qt::Horizontal) {
+        setHorizontalHeader(header);
+      } else {
+        setVerticalHeader(header);
+      }
+      // After the view has handled the heading pressed (or dragged over),
+      // the selection and the frame are set anew from the lines.
+      connect(header, &QHeaderView::sectionPressed, this, [this, along](int line) { SelectLines(along, line, true); });
+      connect(header, &QHeaderView::sectionEntered, this, [this, along](int line) { SelectLines(along, line, false); });
     }
+    setModel(model);
   }
 
   // Commits the open editor, if any, and closes it. False, after the
@@ -389,18 +419,42 @@ class SheetTable final : public QTableView {
     return true;
   }
 
-  // Makes `cells` the selection, the first of them current, as the anchor
-  // that Shift extends the selection from.
+  // Makes `cells` the selection and frames the first of them that shows, as
+  // the anchor that Shift extends the selection from (an undo comes back to
+  // the cell that was framed, listed first). Where every one of them is
+  // hidden inside merged cells, the first one's range is framed and
+  // selected with them.
   void SelectCells(const std::vector<sheet::CellRef>& cells) {
     if (cells.empty()) return;
-    setCurrentIndex(model_->index(cells.front().row - 1, cells.front().column - 1));
     QItemSelection selection;
+    QModelIndex framed;
     for (const sheet::CellRef cell : cells) {
       const QModelIndex index = model_->index(cell.row - 1, cell.column - 1);
+      if (!index.isValid()) continue;
       selection.select(index, index);
+      if (!framed.isValid() && Shows(index)) framed = index;
     }
+    if (!framed.isValid()) {
+      framed = model_->Framed(model_->index(cells.front().row - 1, cells.front().column - 1));
+      if (!framed.isValid()) return;
+      selection.select(framed, RangeEnd(framed));
+    }
+    setCurrentIndex(framed);
     selectionModel()->select(selection, QItemSelectionModel::Select);
   }
+
+  // Where an edit may have changed the widths of columns and the heights of
+  // rows, they are fitted to the cells again (`refit`), but not while a
+  // mouse button is down on the grid or its headings: the press acts on the
+  // cells as the user saw them, and the grid changes once it is released.
+  void RequestRefit() {
+    if (pressed_) {
+      refit_pending_ = true;
+    } else if (refit) {
+      refit();
+    }
+  }
+  std::function<void()> refit;
 
   // What the view does for the keys that act beyond the grid's cells.
   std::function<void(bool redo)> take_back;
@@ -712,13 +766,21 @@ class SheetTable final : public QTableView {
   }
 
   // A click on another cell commits first; a refused text keeps the cell,
-  // the selection and the editor where they are.
+  // the selection and the editor where they are. The cell pressed is the
+  // one under the pointer as the user saw the grid: the columns and rows
+  // an accepted text widens change only when the button is released.
   void mousePressEvent(QMouseEvent* event) override {
-    if (editor_ && indexAt(event->position().toPoint()) != editing_ && !CommitOpenEditor()) {
+    if (editor_ && indexAt(event->position().toPoint()) != editing_ && !BeginPress(false)) {
       event->accept();
       return;
     }
+    pressed_ = true;
     QTableView::mousePressEvent(event);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QTableView::mouseReleaseEvent(event);
+    EndPress();
   }
 
   // The editor losing the focus (to a message box, another window) neither
@@ -729,8 +791,7 @@ class SheetTable final : public QTableView {
   // Backspace started the editor), Left, Right and Ctrl with an arrow key,
   // Shift held or not, commit it and move or jump as with no editor open;
   // after F2 or a double-click the editor keeps them for its caret. A refused text keeps
-  // the cell, the selection and the editor where they are. A click on a row
-  // or column heading commits first, as a click on a cell does.
+  // the cell, the selection and the editor where they are.
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (editor_ && watched == editor_) {
       if (event->type() == QEvent::FocusOut) {
@@ -748,11 +809,6 @@ class SheetTable final : public QTableView {
           return true;
         }
       }
-    }
-    if (editor_ && event->type() == QEvent::MouseButtonPress &&
-        (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport()) &&
-        !CommitOpenEditor()) {
-      return true;
     }
     return QTableView::eventFilter(watched, event);
   }
@@ -822,27 +878,139 @@ class SheetTable final : public QTableView {
     }
   }
 
-  // A heading press frames the first cell in view of the row or column it
-  // selects. Where that cell is hidden inside a merged range (the A of a
-  // row within A3:A6), the frame goes on along the selected line to the
-  // first cell that shows, so that it stays within the selection and typing
-  // goes where it is seen; to the range's first cell when none shows. The
-  // selection stays the whole line. The cell framed on the line pressed
-  // (`pressed`) is the anchor; a drag on over other headings frames a cell
-  // of each line it enters but keeps that anchor, from whose line the view
-  // selects the lines dragged over.
-  void FrameShownCellOfLine(Qt::Orientation heading, bool pressed) {
-    const QModelIndex framed = currentIndex();
-    QModelIndex at = framed;
-    while (at.isValid() && model_->Framed(at) != at) {
-      at = heading == Qt::Vertical ? at.siblingAtColumn(at.column() + 1) : at.siblingAtRow(at.row() + 1);
+  // A press on a cell or a heading begins: an open editor commits first
+  // (false, after the message, when the sheet refuses its text; the press
+  // is then dropped), and the grid keeps its widths and heights until the
+  // button is released. While a heading is held the view does not scroll,
+  // so that a drag reads the headings where they stood.
+  bool BeginPress(bool heading) {
+    pressed_ = true;
+    if (!CommitOpenEditor()) {
+      pressed_ = false;
+      return false;
     }
-    if (!at.isValid()) at = model_->Framed(framed);
+    if (heading) {
+      heading_held_ = true;
+      setAutoScroll(false);
+    }
+    return true;
+  }
+
+  // The button is released: the grid is fitted to an edit the press
+  // committed, and the frame, which a wider column may have pushed aside or
+  // a held heading not scrolled to, is brought into view.
+  void EndPress() {
+    if (!pressed_) return;
+    pressed_ = false;
+    const bool refit_now = refit_pending_;
+    refit_pending_ = false;
+    if (refit_now && refit) refit();
+    const bool heading = heading_held_;
+    if (heading) {
+      heading_held_ = false;
+      setAutoScroll(true);
+    }
+    if (refit_now || heading) BringFrameIntoView();
+  }
+
+  void BringFrameIntoView() {
+    if (currentIndex().isValid()) scrollTo(currentIndex());
+  }
+
+  // Whether the cell shows: it is hidden inside no merged range (it is the
+  // first cell of its range, or merged with none).
+  bool Shows(const QModelIndex& index) const { return index.isValid() && model_->Framed(index) == index; }
+
+  // The last cell of the merged range that `first` begins, or `first`.
+  QModelIndex RangeEnd(const QModelIndex& first) const {
+    return model_->index(first.row() + rowSpan(first.row(), first.column()) - 1,
+                         first.column() + columnSpan(first.row(), first.column()) - 1);
+  }
+
+  bool InView(const QModelIndex& index) const { return viewport()->rect().intersects(visualRect(index)); }
+
+  // The cells of a row (`along` Vertical, the row headings) or a column.
+  QModelIndex CellOfLine(Qt::Orientation along, int line, int at) const {
+    return along == Qt::Vertical ? model_->index(line, at) : model_->index(at, line);
+  }
+  int LineLength(Qt::Orientation along) const {
+    return along == Qt::Vertical ? model_->columnCount() : model_->rowCount();
+  }
+
+  // A heading pressed, or entered by a drag from the heading first pressed
+  // (`pressed` false), selects the lines from the one first pressed to this
+  // one, the same wherever the sheet is scrolled: each line whole, and a
+  // line of which no cell shows (every cell hidden inside merged cells) with
+  // the merged ranges that hide it. The frame goes to the line pressed or
+  // entered: to its first cell that shows in view, else to its first cell
+  // that shows, brought into view; on a line with no cell that shows, to the
+  // first of the ranges that hide it, in view first. The cell framed on the
+  // line first pressed is the anchor of later Shift moves.
+  void SelectLines(Qt::Orientation along, int line, bool pressed) {
+    if (line < 0 || line >= (along == Qt::Vertical ? model_->rowCount() : model_->columnCount())) return;
+    if (pressed) heading_anchor_ = line;
+    const int first = std::min(heading_anchor_, line);
+    const int last = std::max(heading_anchor_, line);
+    const int rows = model_->rowCount();
+    const int columns = model_->columnCount();
+    // Cells selected, row by row; ranges of a line and of merged cells
+    // overlap, and each cell must be selected once.
+    std::vector<char> chosen(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 0);
+    auto choose = [&](const QModelIndex& from, const QModelIndex& to) {
+      for (int r = from.row(); r <= to.row(); ++r) {
+        for (int c = from.column(); c <= to.column(); ++c) chosen[static_cast<std::size_t>(r * columns + c)] = 1;
+      }
+    };
+    for (int l = first; l <= last; ++l) {
+      const int length = LineLength(along);
+      choose(CellOfLine(along, l, 0), CellOfLine(along, l, length - 1));
+      bool shows = false;
+      for (int at = 0; at < length && !shows; ++at) shows = Shows(CellOfLine(along, l, at));
+      if (shows) continue;
+      for (int at = 0; at < length; ++at) {
+        const QModelIndex head = model_->Framed(CellOfLine(along, l, at));
+        choose(head, RangeEnd(head));
+      }
+    }
+    QItemSelection selection;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns;) {
+        if (!chosen[static_cast<std::size_t>(r * columns + c)]) {
+          ++c;
+          continue;
+        }
+        int end = c;
+        while (end + 1 < columns && chosen[static_cast<std::size_t>(r * columns + end + 1)]) ++end;
+        selection.select(model_->index(r, c), model_->index(r, end));
+        c = end + 1;
+      }
+    }
+    const QModelIndex at = FrameOfLine(along, line);
     if (pressed) {
       Reframe(at);
-    } else if (at != framed) {
+    } else {
       selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
     }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  }
+
+  QModelIndex FrameOfLine(Qt::Orientation along, int line) const {
+    const int length = LineLength(along);
+    QModelIndex first_shown;
+    for (int at = 0; at < length; ++at) {
+      const QModelIndex cell = CellOfLine(along, line, at);
+      if (!Shows(cell)) continue;
+      if (InView(cell)) return cell;
+      if (!first_shown.isValid()) first_shown = cell;
+    }
+    if (first_shown.isValid()) return first_shown;
+    QModelIndex first_head;
+    for (int at = 0; at < length; ++at) {
+      const QModelIndex head = model_->Framed(CellOfLine(along, line, at));
+      if (InView(head)) return head;
+      if (!first_head.isValid()) first_head = head;
+    }
+    return first_head;
   }
 
   // Frames `at` and makes it the anchor that Shift moves stretch the
@@ -878,6 +1046,13 @@ class SheetTable final : public QTableView {
   bool restoring_ = false;
   // While Reframe sets the current cell.
   bool keep_selection_ = false;
+  // While a mouse button pressed on the grid or a heading is down; whether
+  // an edit then waits to be fitted to; whether the press is on a heading.
+  bool pressed_ = false;
+  bool refit_pending_ = false;
+  bool heading_held_ = false;
+  // The line of the heading last pressed, from which a drag selects.
+  int heading_anchor_ = 0;
 };
 
 SheetView::SheetView(QWidget* parent)
@@ -898,9 +1073,10 @@ SheetView::SheetView(QWidget* parent)
   table_->take_back = [this](bool redo) { TakeBack(redo); };
   table_->turn_sheet = [this](int step) { TurnSheet(step); };
   // An edit may make any number or text longer.
-  connect(model_, &QAbstractItemModel::dataChanged, this, [this] {
+  table_->refit = [this] {
     if (book_.SheetCount() > 0) FitToContent(true);
-  });
+  };
+  connect(model_, &QAbstractItemModel::dataChanged, table_, &SheetTable::RequestRefit);
 }
 
 // An editor still open commits when the widget goes; by then the workbook is

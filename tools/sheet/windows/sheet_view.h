@@ -20,12 +20,19 @@
 // opens no editor, and typing there changes nothing.
 //
 // No move frames a cell hidden inside a merged range: a key that moves onto
-// the range frames its first cell, and a heading click the first cell of
-// its row or column that shows. Every move starts from the framed cell, a
-// merged range counting as one cell; with Shift it stretches the selection
-// from the anchor, the cell framed by the last click, heading or move
-// without Shift, never one hidden inside a merged range. Space on a locked
-// cell changes nothing, the selection included.
+// the range frames its first cell. A heading click selects its row or
+// column whole, or, where every cell of it is hidden inside merged cells,
+// with the ranges that hide it, the same wherever the sheet is scrolled; a
+// drag over headings selects the lines from the one first pressed. The frame
+// goes to the first cell of the line that shows in view, else to its first
+// cell that shows, brought into view. Every move starts from the framed
+// cell, a merged range counting as one cell; with Shift it stretches the
+// selection from the anchor, the cell framed by the last click, heading or
+// move without Shift, never one hidden inside a merged range. Space on a
+// locked cell changes nothing, the selection included. A press on a cell or
+// heading acts on the grid as it stood when the button went down: widths
+// and heights an edit committed by the press changes are fitted only when
+// the button is released.
 //
 // Ctrl with an arrow key, Home or End moves the current cell and the
 // selection together, as a spreadsheet does (see sheet::JumpTarget); with
