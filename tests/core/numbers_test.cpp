@@ -121,9 +121,19 @@ const std::vector<ParseCase>& ParseCases() {
       {"&H　1F", 31, std::nullopt},
       {"　１ｅ９９９　", kMax, std::nullopt, kOverflows},
       {"\r　12", 0, 12},  // a carriage return still ends a lenient number
+      // A full-width form or blank is found wherever it stands in a short
+      // text: after its last whole eight bytes, at the start of a five- to
+      // seven-byte text, in the second half of an eight-byte one.
+      {"277456.25　", 277456.25, 277456.25},
+      {"277456.2５", 277456.25, 277456.25},
+      {"　1234", 1234, 1234},
+      {"12345　", 12345, 12345},
+      {"1234５6", 123456, 123456},
       // Nothing else of its neighbours is a blank: the ideographic comma
-      // U+3001 and a cut-off blank are junk.
+      // U+3001, a cut-off blank and "む" (U+3080, E3 82 80, ending in the
+      // blank's last byte) are junk.
       {"１\xE3\x80\x81" "２", 1, std::nullopt},
+      {"12む", 12, std::nullopt},
       {"12\xE3\x80", 12, std::nullopt},
       {"\xE3\x80" "12", 0, std::nullopt},
       // Hexadecimal and octal: lenient only, unsigned, at most 16 digits
@@ -166,7 +176,11 @@ TEST(ParseTest, LenientAndStrictReadTheTable) {
     SCOPED_TRACE("text: \"" + c.text.substr(0, 60) + "\"");
     EXPECT_EQ(LenientParse(c.text), c.lenient);
     if (c.strict) {
-      EXPECT_EQ(StrictParse(c.text), *c.strict);
+      try {
+        EXPECT_EQ(StrictParse(c.text), *c.strict);
+      } catch (const NumberError& e) {  // reported with its row; the other rows still run
+        ADD_FAILURE() << "refused: " << e.what();
+      }
     } else if (c.overflows) {
       EXPECT_THROW(StrictParse(c.text), OverflowError);
     } else {
@@ -201,6 +215,7 @@ TEST(ParseTest, ConversionErrorNamesTheText) {
   // Full-width blanks around the text are left out as ASCII ones are; one
   // inside is shown as typed.
   EXPECT_EQ(message("　 １２ａ　\r\n"), "类型不匹配：“１２ａ”不是一个数字");
+  EXPECT_EQ(message("１２ａ　　"), "类型不匹配：“１２ａ”不是一个数字");
   EXPECT_EQ(message("１　２"), "类型不匹配：“１　２”不是一个数字");
   EXPECT_EQ(message("　\t　"), "类型不匹配：空白不是一个数字");
   EXPECT_EQ(message(""), "类型不匹配：空白不是一个数字");

@@ -271,6 +271,8 @@ TEST(SheetContent, TypedKinds) {
   EXPECT_EQ(s.ValueAt(At("B1")), Value(-150.0));
   s.Put("B2", "１２ａ");
   EXPECT_EQ(s.ValueAt(At("B2")), Value(std::string("１２ａ")));
+  s.Put("B5", "12む");  // む is E3 82 80: no full-width blank after the 12
+  EXPECT_EQ(s.ValueAt(At("B5")), Value(std::string("12む")));
   s.Put("B4", "1ｅ3");  // only the exponent letter full-width
   EXPECT_EQ(s.ValueAt(At("B4")), Value(1000.0));
   EXPECT_THROW(s.Put("B3", "１ｅ９９９"), EntryError);
