@@ -164,11 +164,12 @@ const QStringList kEmptiedByEF = [] {
 //   "'text"           typing: ASCII as key strokes, other characters as an
 //                     input method commits them
 //   "Tab", "S+Tab", "Enter", "S+Enter", "KpEnter", "Up", "Down", "Left",
-//   "Right", "PgUp", "PgDn", "F2", "Esc", "Del", "BS" (Backspace), "Space"
+//   "Right", "PgUp", "PgDn", "Home", "End", "F2", "Esc", "Del",
+//   "BS" (Backspace), "Space"
 //   "KpLeft"          the keypad's Left, as it comes with NumLock off
 //   "C+Down", "CS+Home"  a key with Ctrl, with Ctrl and Shift ("S+" Shift
 //                     alone): Up, Down, Left, Right, Home, End, PgUp, PgDn,
-//                     A, Y, Z
+//                     Space, A, Y, Z
 //   "row:12", "col:K" a click on the heading of row 12, of column K
 //   "row:3-5"         a drag over the row headings from row 3 to row 5
 //                     ("col:J-K" over column headings); a heading out of
@@ -195,6 +196,8 @@ void PlayStep(BookWindow& book, const QString& step) {
       {"Right", {Qt::Key_Right, Qt::NoModifier}},
       {"PgUp", {Qt::Key_PageUp, Qt::NoModifier}},
       {"PgDn", {Qt::Key_PageDown, Qt::NoModifier}},
+      {"Home", {Qt::Key_Home, Qt::NoModifier}},
+      {"End", {Qt::Key_End, Qt::NoModifier}},
       {"F2", {Qt::Key_F2, Qt::NoModifier}},
       {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
       {"Del", {Qt::Key_Delete, Qt::NoModifier}},
@@ -202,9 +205,9 @@ void PlayStep(BookWindow& book, const QString& step) {
       {"Space", {Qt::Key_Space, Qt::NoModifier}},
   };
   static const QHash<QString, Qt::Key> with_modifiers = {
-      {"Up", Qt::Key_Up},     {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right},
-      {"Home", Qt::Key_Home}, {"End", Qt::Key_End},       {"PgUp", Qt::Key_PageUp}, {"PgDn", Qt::Key_PageDown},
-      {"A", Qt::Key_A},       {"Y", Qt::Key_Y},           {"Z", Qt::Key_Z},
+      {"Up", Qt::Key_Up},       {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
+      {"Home", Qt::Key_Home},   {"End", Qt::Key_End},   {"PgUp", Qt::Key_PageUp}, {"PgDn", Qt::Key_PageDown},
+      {"Space", Qt::Key_Space}, {"A", Qt::Key_A},       {"Y", Qt::Key_Y},         {"Z", Qt::Key_Z},
   };
   const QString prefix = step.section('+', 0, 0);
   const auto modified = with_modifiers.find(step.section('+', 1));
@@ -702,6 +705,35 @@ class SpreadsheetWindowsTest : public QObject {
         << none << 0;
     QTest::newRow("after a click on a merged range Up starts from it")
         << "szjs" << QStringList{"G38", "Down", "C+Home", "A39", "Up"} << QStringList{} << "A38" << none << 0;
+
+    // The arrows, Tab and Shift+Tab step from the framed cell past its merged
+    // range as a whole, back as well as on; Home and End go to the first and
+    // the last cell of the row; at the grid's edge the frame stays, the only
+    // cell selected. Space is typed into an input cell, replacing it, as any
+    // character is (a blank alone is a text to the formulas); on a locked
+    // cell it changes nothing, Ctrl or Shift held or not.
+    QTest::newRow("Left from B7:C7 frames A7")
+        << "szjs" << QStringList{"B7", "Left"} << QStringList{} << "A7" << none << 0;
+    QTest::newRow("Shift+Tab from B7:C7 frames A7")
+        << "szjs" << QStringList{"B7", "S+Tab"} << QStringList{} << "A7" << none << 0;
+    QTest::newRow("Up from A3:A6 frames A2") << "szjs" << QStringList{"A3", "Up"} << QStringList{} << "A2" << none << 0;
+    QTest::newRow("Up from G3:H4 frames G2") << "szjs" << QStringList{"G3", "Up"} << QStringList{} << "G2" << none << 0;
+    QTest::newRow("Home frames the row's first cell")
+        << "szjs" << QStringList{"G11", "Home"} << QStringList{} << "A11" << none << 0;
+    QTest::newRow("End frames the row's last cell")
+        << "szjs" << QStringList{"G11", "End"} << QStringList{} << "L11" << none << 0;
+    QTest::newRow("Tab at the last column selects the framed cell alone, Delete")
+        << "szjs" << QStringList{"G11", "S+Right", "S+Right", "S+Right", "S+Right", "S+Right", "Tab", "Del"}
+        << QStringList{} << "L11" << none << 0;
+    QTest::newRow("Space, typing replaces the cell") << "szjs" << QStringList{"G11", "Space", "'5", "Enter"}
+                                                     << QStringList{"G11=5", "K14=1896.678255 "} << "G12" << none << 0;
+    QTest::newRow("Space alone stores a blank")
+        << "szjs" << QStringList{"G11", "Space", "Enter"} << QStringList{"G11= ", "K14=#VALUE!"} << "G12" << none << 0;
+    QTest::newRow("Ctrl+Space on a locked cell keeps it selected")
+        << "szjs" << QStringList{"G9", "C+Space"} << QStringList{} << "G9" << none << 0;
+    QTest::newRow("Shift+Space on a locked cell, Shift+Down shrinks the selection")
+        << "szjs" << QStringList{"G11", "S+Up", "S+Up", "S+Space", "S+Down"} << QStringList{} << "G10 in G10:G11"
+        << none << 0;
 
     // While a value is being typed in, Ctrl and an arrow key commit it and
     // jump; after F2 they are the editor's.
