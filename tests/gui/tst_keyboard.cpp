@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "core/ui/secondary_window.h"
 #include "core/ui/text_box.h"
@@ -255,22 +256,27 @@ class KeyboardTest : public QObject {
     MainWindowFixture f;
     SetMessageBoxHandler({});
     // Keys for the box that is up; a box still up after five seconds is
-    // closed, so that the test fails instead of hanging.
+    // closed, so that the test fails instead of hanging. The timers belong
+    // to the object returned, kept only while its box is up: neither can
+    // fire once the box is answered, nor close the next box or one that a
+    // later test function has up.
     const auto answer = [](const QString& typed) {
-      QTimer::singleShot(0, [typed] {
+      auto timers = std::make_unique<QObject>();
+      QTimer::singleShot(0, timers.get(), [typed] {
         QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box);
         QWidget* target = box->focusWidget() ? box->focusWidget() : box;
         if (!typed.isEmpty()) QTest::keyClicks(target, typed);
         QTest::keyClick(target, Qt::Key_Return);
       });
-      QTimer::singleShot(5000, [] {
+      QTimer::singleShot(5000, timers.get(), [] {
         if (QWidget* box = QApplication::activeModalWidget()) box->close();
       });
+      return timers;
     };
-    answer(QString());
+    auto timers = answer(QString());
     QCOMPARE(MessageBox("?", MsgButtons::YesNo), MsgResult::Yes);
-    answer("12");
+    timers = answer("12");
     QCOMPARE(InputBox("?", "shuru", QString()), QString("12"));
   }
 

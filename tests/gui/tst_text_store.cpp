@@ -3,7 +3,9 @@
 // after edits that make, split or take apart CR LF, undo and redo steps, and
 // big texts that stay shared with the caller.
 #include <QTest>
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "gui_test_main.h"
 #include "core/ui/line_index.h"
@@ -77,6 +79,51 @@ void CheckAgrees(const TextStore& store, const QString& text) {
   }
   QCOMPARE(store.lineOfLength(0, last, store.size() + 1), -1);
 }
+
+// A string's lines, kept by hand alongside the string as it is edited:
+// where each line starts (as StartsOf finds them) and its characters
+// without its line break. An edit reads again only the characters it put
+// in and the one before them: every start before those stays, every start
+// after them moves by the edit's change in size.
+struct Lines {
+  std::vector<qsizetype> starts{0};
+  std::vector<qsizetype> chars{0};
+
+  Lines() = default;
+  explicit Lines(QStringView text) { replace(text, 0, 0, text.size()); }
+  bool operator==(const Lines&) const = default;
+
+  // After [pos, pos + removed) of the string was replaced by `inserted`
+  // characters, giving `text`.
+  void replace(QStringView text, qsizetype pos, qsizetype removed, qsizetype inserted) {
+    const qsizetype from = std::max<qsizetype>(pos, 1);
+    const qsizetype first = std::lower_bound(starts.begin() + 1, starts.end(), from) - starts.begin();
+    const qsizetype after = std::upper_bound(starts.begin() + first, starts.end(), pos + removed) - starts.begin();
+    std::vector<qsizetype> fresh;
+    for (qsizetype p = from - 1; p < pos + inserted; ++p) {
+      if (text[p] == u'\n' || (text[p] == u'\r' && (p + 1 == text.size() || text[p + 1] != u'\n'))) {
+        fresh.push_back(p + 1);
+      }
+    }
+    qsizetype* const later = starts.data();
+    for (qsizetype line = after, count = starts.size(); line < count; ++line) later[line] += inserted - removed;
+    starts.erase(starts.begin() + first, starts.begin() + after);
+    starts.insert(starts.begin() + first, fresh.begin(), fresh.end());
+    chars.erase(chars.begin() + first, chars.begin() + after);
+    chars.insert(chars.begin() + first, fresh.size(), qsizetype{0});
+    // The line before the fresh starts ends elsewhere now; the lines after
+    // them end where they did.
+    const qsizetype last = std::min<qsizetype>(first + fresh.size(), starts.size() - 1);
+    for (qsizetype line = first - 1; line <= last; ++line) {
+      qsizetype end = text.size();
+      if (line + 1 < static_cast<qsizetype>(starts.size())) {
+        end = starts[line + 1] - 1;
+        if (text[end] == u'\n' && end > starts[line] && text[end - 1] == u'\r') --end;
+      }
+      chars[line] = end - starts[line];
+    }
+  }
+};
 
 UndoHistory::Replace Through(TextStore& store) {
   return [&store](qsizetype pos, qsizetype removed, const TextSpans& inserted) {
@@ -164,7 +211,11 @@ class TextStoreTest : public QObject {
 
   // Random edits of line breaks and letters in a text of many thousands of
   // lines, so that the line index splits and empties its blocks, against
-  // the same edits of a string.
+  // the same edits of a string. After each edit every line's start, the
+  // longest line and a line of a given length are asked of the store and
+  // compared with the string's lines, kept alongside it; now and then the
+  // store is compared with the string in full, and the lines kept with the
+  // string's lines read anew.
   void randomEditsAgreeWithAString() {
     const char16_t alphabet[] = {u'a', u'\r', u'\n', u'中'};
     std::mt19937 random(30);
@@ -172,6 +223,7 @@ class TextStoreTest : public QObject {
     for (int i = 0; i < 6000; ++i) text += QStringLiteral("%1,1.5,2\r\n").arg(7000 + i);
     TextStore store;
     store.setText(text);
+    Lines lines(text);
     for (int round = 0; round < 2000; ++round) {
       const qsizetype pos = std::uniform_int_distribution<qsizetype>(0, text.size())(random);
       // Now and then a big cut or a big paste, many lines at a time.
@@ -187,32 +239,36 @@ class TextStoreTest : public QObject {
         }
       }
       text.replace(pos, removed, inserted);
+      lines.replace(text, pos, removed, inserted.size());
       store.replace(pos, removed, store.put(inserted));
       QCOMPARE(store.size(), text.size());
-      const Starts starts = StartsOf(text);
-      QCOMPARE(LineStartsOf(store), starts);
+      const qsizetype count = lines.starts.size();
+      QCOMPARE(store.lineCount(), count);
+      const qsizetype* const starts = lines.starts.data();
+      for (qsizetype line = 0; line < count; ++line) {
+        if (store.lineStart(line) != starts[line]) {
+          QCOMPARE(std::make_pair(line, store.lineStart(line)), std::make_pair(line, starts[line]));
+        }
+      }
       // The longest line and a line of a given length, found by the blocks'
       // longest lines kept between edits, against the lines of the string.
-      const auto chars = [&](qsizetype line) {
-        const qsizetype next = line + 1 < starts.size() ? starts[line + 1] : text.size() + 1;
-        const qsizetype end = line + 1 < starts.size() && text[next - 1] == u'\n' && next - 2 >= starts[line] &&
-                                      text[next - 2] == u'\r'
-                                  ? next - 2
-                                  : next - 1;
-        return end - starts[line];
-      };
+      const qsizetype* const chars = lines.chars.data();
       qsizetype longest = 0;
-      for (qsizetype line = 1; line < starts.size(); ++line) {
-        if (chars(line) > chars(longest)) longest = line;
+      for (qsizetype line = 1; line < count; ++line) {
+        if (chars[line] > chars[longest]) longest = line;
       }
-      QCOMPARE(store.longestLine(0, starts.size() - 1), std::make_pair(longest, chars(longest)));
-      const qsizetype some = std::uniform_int_distribution<qsizetype>(0, starts.size() - 1)(random);
+      QCOMPARE(store.longestLine(0, count - 1), std::make_pair(longest, chars[longest]));
+      const qsizetype some = std::uniform_int_distribution<qsizetype>(0, count - 1)(random);
       qsizetype first_alike = 0;
-      while (chars(first_alike) != chars(some)) ++first_alike;
-      QCOMPARE(store.lineOfLength(0, starts.size() - 1, chars(some)), first_alike);
-      if (round % 200 == 0) CheckAgrees(store, text);
+      while (chars[first_alike] != chars[some]) ++first_alike;
+      QCOMPARE(store.lineOfLength(0, count - 1, chars[some]), first_alike);
+      if (round % 200 == 0) {
+        CheckAgrees(store, text);
+        QVERIFY(lines == Lines(text));
+      }
     }
     CheckAgrees(store, text);
+    QVERIFY(lines == Lines(text));
   }
 
   // A big text put in or pasted is the caller's string: the store copies it
