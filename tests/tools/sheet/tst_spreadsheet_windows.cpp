@@ -263,8 +263,10 @@ void PlayStep(BookWindow& book, const QString& step) {
     const QModelIndex cell = IndexOf(table->model(), step.mid(twice ? 4 : 0).toStdString());
     QVERIFY2(cell.isValid(), qPrintable(step));
     table->scrollTo(cell);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
-    if (twice) QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    // Both clicks of a double-click where the user aimed the first.
+    const QPoint aimed = table->visualRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, aimed);
+    if (twice) QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, aimed);
   }
 }
 
@@ -660,6 +662,8 @@ class SpreadsheetWindowsTest : public QObject {
     QTest::newRow("a click that commits a widening value frames the cell pressed")
         << "szjs" << QStringList{"B1", "'7", "G20", "'5", "Enter"} << QStringList{"B1=7", "G20=5"} << "G21" << none
         << 0;
+    QTest::newRow("a double-click that commits a widening value edits the cell pressed")
+        << "szjs" << QStringList{"B1", "'7", "dbl:G20"} << QStringList{"B1=7"} << "G20" << "1.5309" << 0;
     QTest::newRow("a heading click that commits a widening value selects the column pressed")
         << "szjs" << QStringList{"B1", "'7", "col:K", "Del"} << QStringList{"B1=7", "K3=", "K7=", "K10=0.42927"}
         << "K2 in K1:K39" << none << 0;

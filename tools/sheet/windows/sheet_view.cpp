@@ -770,7 +770,11 @@ class SheetTable final : public QTableView {
   // one under the pointer as the user saw the grid: the columns and rows
   // an accepted text widens change only when the button is released.
   void mousePressEvent(QMouseEvent* event) override {
-    if (editor_ && indexAt(event->position().toPoint()) != editing_ && !BeginPress(false)) {
+    const QPoint at = event->position().toPoint();
+    relaid_cell_ = QPersistentModelIndex();
+    pressed_cell_ = indexAt(at);
+    pressed_rect_ = visualRect(pressed_cell_);
+    if (editor_ && pressed_cell_ != editing_ && !BeginPress(false)) {
       event->accept();
       return;
     }
@@ -781,6 +785,26 @@ class SheetTable final : public QTableView {
   void mouseReleaseEvent(QMouseEvent* event) override {
     QTableView::mouseReleaseEvent(event);
     EndPress();
+  }
+
+  // The second press of a double-click whose first press committed a value
+  // that widened the grid lands, as the user aims it, on the cell of the
+  // first press, at the same place within it: the grid took its new widths
+  // between the two.
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (!relaid_cell_.isValid()) {
+      QTableView::mouseDoubleClickEvent(event);
+      return;
+    }
+    const QRect now = visualRect(relaid_cell_);
+    const QPoint within = event->position().toPoint() - pressed_rect_.topLeft();
+    const QPoint at(now.left() + std::clamp(within.x(), 0, std::max(0, now.width() - 1)),
+                    now.top() + std::clamp(within.y(), 0, std::max(0, now.height() - 1)));
+    relaid_cell_ = QPersistentModelIndex();
+    QMouseEvent aimed(event->type(), at, mapToGlobal(at), event->button(), event->buttons(), event->modifiers(),
+                      event->pointingDevice());
+    QTableView::mouseDoubleClickEvent(&aimed);
+    event->setAccepted(aimed.isAccepted());
   }
 
   // The editor losing the focus (to a message box, another window) neither
@@ -904,7 +928,10 @@ class SheetTable final : public QTableView {
     pressed_ = false;
     const bool refit_now = refit_pending_;
     refit_pending_ = false;
-    if (refit_now && refit) refit();
+    if (refit_now && refit) {
+      refit();
+      if (!heading_held_) relaid_cell_ = pressed_cell_;
+    }
     const bool heading = heading_held_;
     if (heading) {
       heading_held_ = false;
@@ -1053,6 +1080,11 @@ class SheetTable final : public QTableView {
   bool heading_held_ = false;
   // The line of the heading last pressed, from which a drag selects.
   int heading_anchor_ = 0;
+  // The cell under the last press on the grid and where it stood then; the
+  // same cell once the grid was refitted at that press's release.
+  QPersistentModelIndex pressed_cell_;
+  QRect pressed_rect_;
+  QPersistentModelIndex relaid_cell_;
 };
 
 SheetView::SheetView(QWidget* parent)
